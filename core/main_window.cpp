@@ -1,0 +1,317 @@
+#include "core/main_window.h"
+
+#include "core/app_state.h"
+#include "core/pending_services.h"
+#include "core/tone_store.h"
+#include "editors/editor_juno_window.h"
+#include "editors/editor_state.h"
+#include "editors/editor_window.h"
+#include "panel/display_font.h"
+#include "panel/panel_state.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "sequencer/sequence_state.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+QPointer<Polvane> instance;
+
+QAction* item(QMenu* menu, const char* name, const QString& caption,
+              const QKeySequence& shortcut = {}) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(shortcut);
+    return a;
+}
+
+QAction* separator(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+} // namespace
+
+Polvane& polvane() {
+    if (!instance)
+        instance = new Polvane();
+    return *instance;
+}
+
+Polvane* polvane_if_exists() { return instance.data(); }
+
+Polvane::Polvane() {
+    instance = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    mdi = new QMdiArea(this);
+    mdi->setBackground(QColor(128, 128, 128));
+    mdi->viewport()->installEventFilter(this);
+    setCentralWidget(mdi);
+    set_mdi_host(mdi);
+    build_menus();
+    Timer_Display.onTick = [this] { Timer_Display_Timer(); };
+}
+
+void Polvane::build_menus() {
+    QMenuBar* bar = menuBar();
+    Menu_File = bar->addMenu(QStringLiteral("&File"));
+    Menu_File->setObjectName(QStringLiteral("Menu_File"));
+    Menu_File_SYX = Menu_File->addMenu(QStringLiteral("&Tone"));
+    Menu_File_SYX->setObjectName(QStringLiteral("Menu_File_SYX"));
+    Menu_File_SYX_New = item(Menu_File_SYX, "Menu_File_SYX_New", "&New", QKeySequence("Ctrl+N"));
+    Menu_File_SYX_Open =
+        item(Menu_File_SYX, "Menu_File_SYX_Open", "&Open...", QKeySequence("Ctrl+O"));
+    Menu_File_SYX_Save = item(Menu_File_SYX, "Menu_File_SYX_Save", "&Save", QKeySequence("Ctrl+S"));
+    Menu_File_SYX_SaveAs = item(Menu_File_SYX, "Menu_File_SYX_SaveAs", "Save &as...");
+    Menu_File_SYX_Trenn_1 = separator(Menu_File_SYX, "Menu_File_SYX_Trenn_1");
+    Menu_File_SYX_Trenn_1->setVisible(false);
+    for (int i = 0; i < 4; ++i) {
+        Menu_File_SYX_N[i] = item(Menu_File_SYX, "", QString());
+        Menu_File_SYX_N[i]->setObjectName(QStringLiteral("Menu_File_SYX_%1").arg(i + 1));
+        Menu_File_SYX_N[i]->setVisible(false);
+    }
+    Menu_File_Seq = Menu_File->addMenu(QStringLiteral("Se&quence"));
+    Menu_File_Seq->setObjectName(QStringLiteral("Menu_File_Seq"));
+    Menu_File_Seq_New = item(Menu_File_Seq, "Menu_File_Seq_New", "&New");
+    Menu_File_Seq_Open = item(Menu_File_Seq, "Menu_File_Seq_Open", "&Open...");
+    Menu_File_Seq_Save = item(Menu_File_Seq, "Menu_File_Seq_Save", "&Save");
+    Menu_File_Seq_SaveAs = item(Menu_File_Seq, "Menu_File_Seq_SaveAs", "Save &as...");
+    Menu_File_Seq_Trenn_1 = separator(Menu_File_Seq, "Menu_File_Seq_Trenn_1");
+    Menu_File_Seq_Trenn_1->setVisible(false);
+    for (int i = 0; i < 4; ++i) {
+        Menu_File_Seq_N[i] = item(Menu_File_Seq, "", QString());
+        Menu_File_Seq_N[i]->setObjectName(QStringLiteral("Menu_File_Seq_%1").arg(i + 1));
+        Menu_File_Seq_N[i]->setVisible(false);
+    }
+    separator(Menu_File, "Menu_File_Trenn_2");
+    Menu_File_Exit = item(Menu_File, "Menu_File_Exit", "E&xit", QKeySequence("Ctrl+X"));
+
+    Menu_Edit = bar->addMenu(QStringLiteral("&Edit"));
+    Menu_Edit->setObjectName(QStringLiteral("Menu_Edit"));
+    Menu_Edit_Undo = item(Menu_Edit, "Menu_Edit_Undo", "&Undo", QKeySequence("Ctrl+Z"));
+
+    Menu_MIDI = bar->addMenu(QStringLiteral("&MIDI"));
+    Menu_MIDI->setObjectName(QStringLiteral("Menu_MIDI"));
+    Menu_MIDI_CloseOutput =
+        item(Menu_MIDI, "Menu_MIDI_CloseOutput", "&Close MIDI Output", QKeySequence("Ctrl+C"));
+    Menu_MIDI_Setup = item(Menu_MIDI, "Menu_MIDI_Setup", "&Setup...");
+    separator(Menu_MIDI, "Menu_MIDI_Trenn");
+    Menu_MIDI_Osc = item(Menu_MIDI, "Menu_MIDI_Osc", "Osc&illator...", QKeySequence("Ctrl+I"));
+    Menu_MIDI_Seq = item(Menu_MIDI, "Menu_MIDI_Seq", "Seq&uencer...", QKeySequence("Ctrl+U"));
+    Menu_MIDI_Seq_Load = item(Menu_MIDI, "Menu_MIDI_Seq_Load", "Preload Sequence");
+    Menu_MIDI_Seq_Load->setCheckable(true);
+
+    Menu_Tone = bar->addMenu(QStringLiteral("&Tone"));
+    Menu_Tone->setObjectName(QStringLiteral("Menu_Tone"));
+    Menu_Tone_Name = item(Menu_Tone, "Menu_Tone_Name", "&Name...");
+    Menu_Tone_Patch = item(Menu_Tone, "Menu_Tone_Patch", "&Patch...", QKeySequence("Ctrl+P"));
+    separator(Menu_Tone, "Menu_Tone_Trenn1");
+    Menu_Tone_Random = item(Menu_Tone, "Menu_Tone_Random", "&Random", QKeySequence("Ctrl+R"));
+    separator(Menu_Tone, "Menu_Tone_Trenn2");
+    Menu_Tone_Receive = item(Menu_Tone, "Menu_Tone_Receive", "Recei&ve ", QKeySequence("Ctrl+V"));
+    Menu_Tone_Receive->setVisible(false);
+    Menu_Tone_Send = item(Menu_Tone, "Menu_Tone_Send", "Sen&d", QKeySequence("Ctrl+T"));
+
+    Menu_Windows = bar->addMenu(QStringLiteral("&Windows"));
+    Menu_Windows->setObjectName(QStringLiteral("Menu_Windows"));
+    Menu_Windows_SavePos = item(Menu_Windows, "Menu_Windows_SavePos", "&Save Positions");
+    Menu_Windows_SavePos->setCheckable(true);
+    Menu_Windows_Reset = item(Menu_Windows, "Menu_Windows_Reset", "&Reset Settings...");
+
+    Menu_Help = bar->addMenu(QStringLiteral("&Help"));
+    Menu_Help->setObjectName(QStringLiteral("Menu_Help"));
+    Menu_Help_Howto = item(Menu_Help, "Menu_Help_Howto", "&How to use Polvane...");
+    Menu_Help_Search = item(Menu_Help, "Menu_Help_Search", "&Search...", QKeySequence("F1"));
+    separator(Menu_Help, "Menu_Help_Trenn");
+    Menu_Help_About = item(Menu_Help, "Menu_Help_About", "&About...");
+
+    connect(Menu_File_Exit, &QAction::triggered, this, [this] { Menu_File_Exit_Click(); });
+}
+
+void Polvane::MDIForm_Load() {
+    auto& a = app();
+    a.Open_Dialog.clear();
+    Display_Font_Init();
+    form<Editor>();
+
+    a.Screen_PPI = screen_logical_ppi();
+    a.Screen_Scale = float(a.Screen_PPI) / 96.0f;
+    if (a.Screen_PPI != 96 && a.Screen_PPI != 120) {
+        unsupported_resolution();
+        return;
+    }
+
+    a.INI_Path = QDir::toNativeSeparators(program_folder() + QStringLiteral("/Polvane.INI"));
+    setWindowTitle(QStringLiteral("Polvane"));
+    a.MIDI_Setup_Needed = 0;
+    Menu_Edit_Undo->setEnabled(false);
+    panel().Knob_Last_X = 0;
+    editors().Patch_Left = editors().Patch_Top = 0;
+    seq().Seq_Left = seq().Seq_Top = 0;
+
+    MIDI_Init();
+    Settings_Load();
+    a.Pi = 4.0 * std::atan(1.0);
+    editors().Patch_Window_Open = 0;
+    seq().Seq_Window_Open = 0;
+    seq().Seq_Running = 0;
+    editors().Blink_Phase = 1;
+
+    Seq_Clear();
+    if (Menu_MIDI_Seq_Load->isChecked())
+        Menu_File_Seq_Recent_Click(1);
+    editors().After_Touch_Index = 0;
+    editors().Key_Mode_Index = 0;
+    tones().Tone_Saved = true;
+
+    Editor& editor = form<Editor>();
+    editor.frame()->resize(528, 456);
+    Editor_Juno& juno = form<Editor_Juno>();
+    juno.frame()->move(0, 0);
+
+    unsetCursor();
+    editor.setEnabled(true);
+    a.Open_Dialog.clear();
+    Menus_Enable();
+    if (a.MIDI_Setup_Needed == 1)
+        MIDI_Setup_Show();
+    if (MIDI_Out_Enabled == 0) {
+        Menu_MIDI->setEnabled(false);
+        Menu_Tone_Send->setEnabled(false);
+    }
+    Synth_Select();
+    Tone_New();
+    tones().Tone_Saved = true;
+    editor.Timer1.setEnabled(true);
+}
+
+void Polvane::unsupported_resolution() {
+    const QString text = QStringLiteral("Unsupported system font size: ") +
+                         QString::number(app().Screen_PPI) +
+                         QStringLiteral(" ppi (pixel per inch).") + QChar('\r') +
+                         QStringLiteral("Please set the font size to 'small fonts' (96 ppi) or "
+                                        "'large fonts (120 ppi).") +
+                         QChar('\r') + QChar('\r') +
+                         QStringLiteral("For additional informations, see the README.TXT file.");
+    MsgBox(text, 16);
+    tones().Tone_Saved = true;
+    seq().Seq_Saved = 255;
+    close();
+}
+
+void Polvane::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    // Tearing the program down under one of its own dialogs would pull windows from under the
+    // handler that waits for it: refuse, as a click on the frame does.
+    if (!app().Open_Dialog.isEmpty() || closing_) {
+        click_sound();
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    int cancel = 0;
+    MDIForm_QueryUnload(cancel);
+    closing_ = false;
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    MDIForm_Unload();
+    event->accept();
+}
+
+void Polvane::MDIForm_QueryUnload(int& cancel) {
+    auto& s = seq();
+    auto& t = tones();
+    if (s.Seq_Running == 255)
+        Seq_Tmr.setEnabled(false);
+    MIDI_All_Notes_Off();
+    if (s.Seq_Window_Open == 255)
+        Sequencer_Unload();
+
+    int answer = 0;
+    if (!t.Tone_Saved) {
+        answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+        if (answer == vbCancel) {
+            cancel = -1;
+        } else if (answer == vbYes) {
+            Menu_File_SYX_Save_Click();
+        } else {
+            t.Tone_Saved = true;
+            cancel = 0;
+        }
+    }
+    if (s.Seq_Saved == 0) {
+        answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
+        if (answer == vbCancel) {
+            cancel = -1;
+        } else if (answer == vbYes) {
+            SEQ_SaveAs();
+        } else {
+            s.Seq_Saved = 255;
+            cancel = 0;
+        }
+    }
+    if (answer != vbCancel)
+        cancel = (t.Tone_Saved && s.Seq_Saved != 0) ? 0 : -1;
+}
+
+void Polvane::MDIForm_Unload() {
+    Display_Font_Remove();
+    Timer_Display.setEnabled(false);
+    if (Editor* e = loaded_form<Editor>())
+        e->Timer1.setEnabled(false);
+    Seq_Tmr.setEnabled(false);
+    // Without a settings path the start-up stopped before reading the settings: keep the file.
+    if (!app().INI_Path.isEmpty())
+        Settings_Save();
+    // The close may fail and leave the handle set; output switched off or a few tries end it.
+    for (int tries = 0; MIDI_Out_Handle != -1 && MIDI_Out_Enabled == 1 && tries < 5; ++tries)
+        MIDI_Out_Close();
+    Do_Events();
+    unloaded_ = true;
+}
+
+void Polvane::MDIForm_Click() {
+    if (!app().Open_Dialog.isEmpty())
+        click_sound();
+}
+
+void Polvane::Menu_File_Exit_Click() { close(); }
+
+void Polvane::Timer_Display_Timer() {
+    Timer_Display.setEnabled(false);
+    auto& a = app();
+    if (a.FD_Open) {
+        a.Display_Tick = a.Display_Tick == 0 ? 1 : 0;
+        return;
+    }
+    if (a.Open_Dialog == QLatin1String("Help"))
+        return;
+    const QString& name = tones().Tone_Name_Text;
+    if (Editor* e = loaded_form<Editor>())
+        e->Tone_Name->setText(name);
+    if (Editor_Juno* j = loaded_form<Editor_Juno>()) {
+        j->Tone_Name->setText(name);
+        j->PictureEnv->hide();
+    }
+}
+
+bool Polvane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdi->viewport() && event->type() == QEvent::MouseButtonPress)
+        MDIForm_Click();
+    return QMainWindow::eventFilter(watched, event);
+}

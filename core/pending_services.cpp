@@ -1,0 +1,34 @@
+#include "core/pending_services.h"
+
+#include "core/tone_store.h"
+#include "sequencer/sequence_state.h"
+
+int MIDI_Out_Handle = -1;
+int MIDI_Out_Enabled = 0;
+
+void MIDI_Init() {}
+void Settings_Load() {}
+void Settings_Save() {}
+void MIDI_All_Notes_Off() {}
+void MIDI_Out_Close() { MIDI_Out_Handle = -1; }
+
+void Synth_Select() {}
+void Tone_New() { tones().Tone_Saved = true; }
+void Menu_File_SYX_Save_Click() {}
+
+void Seq_Clear() {
+    auto& s = seq();
+    s.Seq_Step = 0;
+    for (auto& cell : s.Seq_Data)
+        cell = 0;
+    s.Seq_Saved = 255;
+    s.Seq_Path.clear();
+    s.Seq_File_Loaded = 0;
+    s.Seq_Running = 0;
+}
+void SEQ_SaveAs() {}
+void Sequencer_Unload() { seq().Seq_Window_Open = 0; }
+void Menu_File_Seq_Recent_Click(int) {}
+
+void Menus_Enable() {}
+void MIDI_Setup_Show() {}

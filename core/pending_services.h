@@ -1,0 +1,24 @@
+#pragma once
+// Services the main window calls whose owners have not landed yet. Each owner deletes its
+// declarations here (and their least bodies in the .cpp) when its real ones land; the main
+// window then includes the owner's header. The file goes when it is empty.
+
+void MIDI_Init();
+void Settings_Load();
+void Settings_Save();
+void MIDI_All_Notes_Off();
+void MIDI_Out_Close();
+extern int MIDI_Out_Handle;
+extern int MIDI_Out_Enabled;
+
+void Synth_Select();
+void Tone_New();
+void Menu_File_SYX_Save_Click();
+
+void Seq_Clear();
+void SEQ_SaveAs();
+void Sequencer_Unload();
+void Menu_File_Seq_Recent_Click(int index);
+
+void Menus_Enable();
+void MIDI_Setup_Show();

@@ -1,0 +1,19 @@
+#include "core/state_reset.h"
+
+#include "core/app_state.h"
+#include "core/tone_store.h"
+#include "editors/editor_state.h"
+#include "panel/panel_state.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "sequencer/sequence_state.h"
+
+void reset_all_state() {
+    app_reset();
+    tones_reset();
+    seq_reset();
+    editors_reset();
+    panel_reset();
+    set_msgbox_presenter({});
+    set_screen_ppi_override(0);
+}

@@ -1,0 +1,23 @@
+#include "platform/screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+int ppi_override = 0;
+}
+
+int screen_logical_ppi() {
+    if (ppi_override > 0)
+        return ppi_override;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+void set_screen_ppi_override(int ppi) { ppi_override = ppi; }
+
+int twips_per_pixel() {
+    const int ppi = screen_logical_ppi();
+    return ppi > 0 ? 1440 / ppi : 15;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// Lets pending window events run once.
+void Do_Events();
+
+// The system's default sound, played while a dialog refuses a click; counted for tests.
+void click_sound();
+int click_sound_count();
+
+// The running system's version as the old GetVersion packed it: major in the lowest byte, minor
+// in the next. Fixed: the program behaves as on a system of version 4.0 or later.
+unsigned GetVersion();
+
+// The folder the program file is in, without a trailing separator; tests may point it elsewhere.
+QString program_folder();
+void set_program_folder(const QString& folder);

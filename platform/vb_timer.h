@@ -1,0 +1,31 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+// A timer with the old toolkit's rules: Enabled and Interval as properties, a new full interval
+// whenever it is enabled or its interval changes while enabled, no ticks at interval 0, and no
+// tick of its own nested inside a tick that is still running (event pumping in a handler).
+class VbTimer : public QObject {
+    Q_OBJECT
+  public:
+    VbTimer(int interval_ms, bool enabled, QObject* parent = nullptr);
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void setInterval(int interval_ms);
+    int interval() const { return interval_; }
+
+    // Runs the tick handler as an elapsed interval would.
+    void fire();
+
+    std::function<void()> onTick;
+
+  private:
+    void apply();
+
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+    bool in_tick_ = false;
+};

@@ -1,0 +1,212 @@
+#include "core/app_state.h"
+#include "core/tone_store.h"
+#include "editors/editor_juno_window.h"
+#include "editors/editor_window.h"
+#include "platform/system.h"
+#include "sequencer/sequence_state.h"
+#include "tests/support/app_fixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace {
+void run_for(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+} // namespace
+
+using Main_Window = App_Fixture;
+
+TEST_F(Main_Window, StartsToAShownWindowHoldingTheEditor) {
+    start();
+    Polvane& w = polvane();
+    w.show();
+    EXPECT_FALSE(w.is_unloaded());
+    EXPECT_EQ(w.windowTitle(), "Polvane");
+    Editor* editor = loaded_form<Editor>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->sub_window(), nullptr);
+    EXPECT_TRUE(w.mdi->subWindowList().contains(editor->sub_window()));
+    EXPECT_EQ(editor->size(), QSize(528, 456));
+    EXPECT_TRUE(editor->Timer1.isEnabled());
+    EXPECT_NE(loaded_form<Editor_Juno>(), nullptr);
+    EXPECT_FALSE(w.Menu_Edit_Undo->isEnabled());
+    EXPECT_TRUE(tones().Tone_Saved);
+    EXPECT_EQ(app().INI_Path, QDir::toNativeSeparators(folder.path() + "/Polvane.INI"));
+}
+
+TEST_F(Main_Window, MissingFontIsReportedAndStartUpGoesOn) {
+    start();
+    ASSERT_FALSE(boxes.calls.empty());
+    const auto& box = boxes.calls.front();
+    EXPECT_EQ(box.text, "Error: Could not load font " +
+                            QDir::toNativeSeparators(folder.path() + "/JX8P.FNT") +
+                            "\nUsing default font.");
+    EXPECT_EQ(box.style, 16);
+    EXPECT_EQ(box.title, "Polvane");
+    EXPECT_FALSE(polvane().is_unloaded());
+}
+
+TEST_F(Main_Window, ScreenResolutions) {
+    struct Row {
+        int ppi;
+        bool runs;
+        float scale;
+    };
+    for (const Row& row : {Row{96, true, 1.0f}, Row{120, true, 1.25f}, Row{144, false, 0}}) {
+        SCOPED_TRACE(row.ppi);
+        boxes.calls.clear();
+        tones().Tone_Saved = false; // a stopped start-up must ask nothing even so
+        seq().Seq_Saved = 0;
+        start(row.ppi);
+        Polvane& w = polvane();
+        EXPECT_EQ(w.is_unloaded(), !row.runs);
+        if (row.runs) {
+            EXPECT_EQ(app().Screen_Scale, row.scale);
+        } else {
+            ASSERT_EQ(boxes.calls.size(), 2u); // the font message, then this one
+            EXPECT_EQ(boxes.calls[1].text,
+                      "Unsupported system font size: 144 ppi (pixel per inch).\r"
+                      "Please set the font size to 'small fonts' (96 ppi) or 'large fonts "
+                      "(120 ppi).\r\rFor additional informations, see the README.TXT file.");
+            EXPECT_EQ(boxes.calls[1].style, 16);
+            EXPECT_EQ(boxes.calls[1].title, "Polvane");
+            EXPECT_FALSE(QFile::exists(folder.filePath("Polvane.INI")));
+        }
+        destroy_window();
+    }
+}
+
+TEST_F(Main_Window, CloseQuestions) {
+    const QString tone_q = "Save actual TONE first?", seq_q = "Save actual SEQUENCE first?";
+    struct Row {
+        bool tone_saved;
+        bool seq_saved;
+        std::vector<int> answers;
+        std::vector<QString> asked;
+        bool closes;
+        bool tone_saved_after;
+    };
+    // Yes runs a save that, with no file chosen, leaves the tone or sequence unsaved.
+    const std::vector<Row> rows = {
+        {true, true, {}, {}, true, true},
+        {false, true, {vbNo}, {tone_q}, true, true},
+        {false, true, {vbCancel}, {tone_q}, false, false},
+        {false, true, {vbYes}, {tone_q}, false, false},
+        {true, false, {vbNo}, {seq_q}, true, true},
+        {true, false, {vbCancel}, {seq_q}, false, true},
+        {false, false, {vbCancel, vbNo}, {tone_q, seq_q}, false, false},
+        {false, false, {vbNo, vbCancel}, {tone_q, seq_q}, false, true},
+        {false, false, {vbNo, vbNo}, {tone_q, seq_q}, true, true},
+        {false, false, {vbCancel, vbCancel}, {tone_q, seq_q}, false, false},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(i);
+        start();
+        Polvane& w = polvane();
+        w.show();
+        tones().Tone_Saved = row.tone_saved;
+        seq().Seq_Saved = row.seq_saved ? 255 : 0;
+        boxes.calls.clear();
+        for (int a : row.answers)
+            boxes.answer(a);
+        w.close();
+        std::vector<QString> asked;
+        for (const auto& c : boxes.calls) {
+            asked.push_back(c.text);
+            EXPECT_EQ(c.style, 35);
+        }
+        EXPECT_EQ(asked, row.asked);
+        EXPECT_EQ(w.is_unloaded(), row.closes);
+        EXPECT_EQ(tones().Tone_Saved, row.tone_saved_after);
+        destroy_window();
+    }
+}
+
+TEST_F(Main_Window, CloseIsRefusedWhileAProgramDialogIsOpen) {
+    start();
+    Polvane& w = polvane();
+    w.show();
+    tones().Tone_Saved = false;
+    app().Open_Dialog = "File_Dlg";
+    boxes.calls.clear();
+    const int clicks = click_sound_count();
+    w.close();
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_FALSE(w.is_unloaded());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(click_sound_count(), clicks + 1);
+}
+
+TEST_F(Main_Window, EmptyAreaClickSoundsOnlyWhileADialogIsOpen) {
+    start();
+    const int clicks = click_sound_count();
+    polvane().MDIForm_Click();
+    EXPECT_EQ(click_sound_count(), clicks);
+    app().Open_Dialog = "TName";
+    polvane().MDIForm_Click();
+    EXPECT_EQ(click_sound_count(), clicks + 1);
+}
+
+TEST_F(Main_Window, DisplayTimerTickBranches) {
+    start();
+    Polvane& w = polvane();
+    Editor& editor = form<Editor>();
+    Editor_Juno& juno = form<Editor_Juno>();
+    tones().Tone_Name_Text = "PIANO 1";
+
+    // The file dialog's wait: only the tick flag flips.
+    app().FD_Open = true;
+    editor.Tone_Name->setText("64");
+    w.Timer_Display.setEnabled(true);
+    w.Timer_Display.fire();
+    EXPECT_EQ(app().Display_Tick, 1);
+    EXPECT_FALSE(w.Timer_Display.isEnabled());
+    w.Timer_Display.fire();
+    EXPECT_EQ(app().Display_Tick, 0);
+    EXPECT_EQ(editor.Tone_Name->text(), "64");
+
+    // The help window open: the name boxes stay as they are.
+    app().FD_Open = false;
+    app().Open_Dialog = "Help";
+    w.Timer_Display.fire();
+    EXPECT_EQ(editor.Tone_Name->text(), "64");
+
+    // Otherwise both name boxes get the name back and the envelope graph goes.
+    app().Open_Dialog.clear();
+    juno.PictureEnv->show();
+    w.Timer_Display.fire();
+    EXPECT_EQ(editor.Tone_Name->text(), "PIANO 1");
+    EXPECT_EQ(juno.Tone_Name->text(), "PIANO 1");
+    EXPECT_TRUE(juno.PictureEnv->isHidden());
+}
+
+TEST_F(Main_Window, DisplayTimerRestartDelaysTheNameRestore) {
+    start();
+    Polvane& w = polvane();
+    Editor& editor = form<Editor>();
+    tones().Tone_Name_Text = "BRASS";
+    w.Timer_Display.setInterval(200);
+    editor.Tone_Name->setText("10");
+    QElapsedTimer clock;
+    clock.start();
+    w.Timer_Display.setEnabled(true);
+    run_for(150);
+    editor.Tone_Name->setText("11");
+    w.Timer_Display.setEnabled(false);
+    w.Timer_Display.setEnabled(true);
+    const qint64 restarted = clock.elapsed();
+    while (editor.Tone_Name->text() != "BRASS" && clock.elapsed() < 2000)
+        run_for(5);
+    EXPECT_EQ(editor.Tone_Name->text(), "BRASS");
+    EXPECT_GE(clock.elapsed(), restarted + 195);
+}

@@ -1,0 +1,56 @@
+#include "platform/vb_timer.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+void run_for(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+} // namespace
+
+TEST(VbTimer, ZeroIntervalNeverTicksThoughEnabled) {
+    VbTimer t(0, true);
+    int ticks = 0;
+    t.onTick = [&] { ++ticks; };
+    run_for(50);
+    EXPECT_TRUE(t.isEnabled());
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(VbTimer, DisableThenEnableRestartsTheFullInterval) {
+    VbTimer t(120, true);
+    QElapsedTimer clock;
+    qint64 fired_at = -1;
+    t.onTick = [&] {
+        fired_at = clock.elapsed();
+        t.setEnabled(false);
+    };
+    clock.start();
+    run_for(80);
+    t.setEnabled(false);
+    t.setEnabled(true);
+    const qint64 restarted = clock.elapsed();
+    run_for(250);
+    ASSERT_GE(fired_at, 0);
+    EXPECT_GE(fired_at, restarted + 110);
+}
+
+TEST(VbTimer, ANestedTickOfTheSameTimerIsDropped) {
+    VbTimer t(10, false);
+    int depth = 0, max_depth = 0, ticks = 0;
+    t.onTick = [&] {
+        ++ticks;
+        max_depth = std::max(max_depth, ++depth);
+        if (ticks == 1)
+            t.fire();
+        --depth;
+    };
+    t.fire();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(max_depth, 1);
+}

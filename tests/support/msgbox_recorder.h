@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/msgbox.h"
+
+#include <deque>
+#include <vector>
+
+// Stands in for the user at every message box while it lives: records each box and gives the
+// scripted answers in order. A question with no answer left fails the test and cancels.
+class MsgBox_Recorder {
+  public:
+    MsgBox_Recorder();
+    ~MsgBox_Recorder();
+
+    void answer(int a) { answers.push_back(a); }
+
+    std::vector<MsgBox_Call> calls;
+    std::deque<int> answers;
+};
