@@ -4,5 +4,9 @@ namespace {
 App_State state;
 }
 
-App_State& app() { return state; }
-void app_reset() { state = App_State{}; }
+App_State& app() {
+    return state;
+}
+void app_reset() {
+    state = App_State{};
+}

@@ -48,7 +48,9 @@ Polvane& polvane() {
     return *instance;
 }
 
-Polvane* polvane_if_exists() { return instance.data(); }
+Polvane* polvane_if_exists() {
+    return instance.data();
+}
 
 Polvane::Polvane() {
     instance = this;
@@ -290,7 +292,9 @@ void Polvane::MDIForm_Click() {
         click_sound();
 }
 
-void Polvane::Menu_File_Exit_Click() { close(); }
+void Polvane::Menu_File_Exit_Click() {
+    close();
+}
 
 void Polvane::Timer_Display_Timer() {
     Timer_Display.setEnabled(false);

@@ -10,10 +10,14 @@ void MIDI_Init() {}
 void Settings_Load() {}
 void Settings_Save() {}
 void MIDI_All_Notes_Off() {}
-void MIDI_Out_Close() { MIDI_Out_Handle = -1; }
+void MIDI_Out_Close() {
+    MIDI_Out_Handle = -1;
+}
 
 void Synth_Select() {}
-void Tone_New() { tones().Tone_Saved = true; }
+void Tone_New() {
+    tones().Tone_Saved = true;
+}
 void Menu_File_SYX_Save_Click() {}
 
 void Seq_Clear() {
@@ -27,7 +31,9 @@ void Seq_Clear() {
     s.Seq_Running = 0;
 }
 void SEQ_SaveAs() {}
-void Sequencer_Unload() { seq().Seq_Window_Open = 0; }
+void Sequencer_Unload() {
+    seq().Seq_Window_Open = 0;
+}
 void Menu_File_Seq_Recent_Click(int) {}
 
 void Menus_Enable() {}

@@ -4,5 +4,9 @@ namespace {
 Tone_Store store;
 }
 
-Tone_Store& tones() { return store; }
-void tones_reset() { store = Tone_Store{}; }
+Tone_Store& tones() {
+    return store;
+}
+void tones_reset() {
+    store = Tone_Store{};
+}

@@ -4,5 +4,9 @@ namespace {
 Editor_State state;
 }
 
-Editor_State& editors() { return state; }
-void editors_reset() { state = Editor_State{}; }
+Editor_State& editors() {
+    return state;
+}
+void editors_reset() {
+    state = Editor_State{};
+}

@@ -4,5 +4,9 @@ namespace {
 Panel_State state;
 }
 
-Panel_State& panel() { return state; }
-void panel_reset() { state = Panel_State{}; }
+Panel_State& panel() {
+    return state;
+}
+void panel_reset() {
+    state = Panel_State{};
+}

@@ -33,4 +33,6 @@ int RemoveFontResourceA(const QString& path) {
     return 1;
 }
 
-int GetLastError() { return last_error; }
+int GetLastError() {
+    return last_error;
+}

@@ -8,8 +8,12 @@ namespace {
 QPointer<QMdiArea> host;
 }
 
-void set_mdi_host(QMdiArea* area) { host = area; }
-QMdiArea* mdi_host() { return host.data(); }
+void set_mdi_host(QMdiArea* area) {
+    host = area;
+}
+QMdiArea* mdi_host() {
+    return host.data();
+}
 
 Form::Form(QWidget* parent) : QWidget(parent) {}
 
@@ -22,7 +26,9 @@ void Form::attach() {
     }
 }
 
-QWidget* Form::frame() { return sub_ ? static_cast<QWidget*>(sub_) : this; }
+QWidget* Form::frame() {
+    return sub_ ? static_cast<QWidget*>(sub_) : this;
+}
 
 bool Form::unload() {
     if (!loaded_ || unloading_)

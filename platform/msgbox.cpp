@@ -87,7 +87,8 @@ int show_msgbox(const MsgBox_Call& call) {
         box.esc_allowed = false;
         break;
     case 3:
-        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        choices = {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
     case 4:
         choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
@@ -125,4 +126,6 @@ int MsgBox(const QString& text, int style, const QString& title) {
     return show_msgbox(call);
 }
 
-void set_msgbox_presenter(MsgBox_Presenter p) { presenter() = std::move(p); }
+void set_msgbox_presenter(MsgBox_Presenter p) {
+    presenter() = std::move(p);
+}

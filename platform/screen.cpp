@@ -15,7 +15,9 @@ int screen_logical_ppi() {
     return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
-void set_screen_ppi_override(int ppi) { ppi_override = ppi; }
+void set_screen_ppi_override(int ppi) {
+    ppi_override = ppi;
+}
 
 int twips_per_pixel() {
     const int ppi = screen_logical_ppi();

@@ -8,16 +8,22 @@ int clicks = 0;
 QString folder_override;
 } // namespace
 
-void Do_Events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void Do_Events() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void click_sound() {
     ++clicks;
     QApplication::beep();
 }
 
-int click_sound_count() { return clicks; }
+int click_sound_count() {
+    return clicks;
+}
 
-unsigned GetVersion() { return 4u | (0u << 8); }
+unsigned GetVersion() {
+    return 4u | (0u << 8);
+}
 
 QString program_folder() {
     if (!folder_override.isEmpty())
@@ -25,4 +31,6 @@ QString program_folder() {
     return QCoreApplication::applicationDirPath();
 }
 
-void set_program_folder(const QString& folder) { folder_override = folder; }
+void set_program_folder(const QString& folder) {
+    folder_override = folder;
+}

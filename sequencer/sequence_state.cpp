@@ -4,5 +4,9 @@ namespace {
 Sequence_State state;
 }
 
-Sequence_State& seq() { return state; }
-void seq_reset() { state = Sequence_State{}; }
+Sequence_State& seq() {
+    return state;
+}
+void seq_reset() {
+    state = Sequence_State{};
+}

@@ -17,4 +17,6 @@ MsgBox_Recorder::MsgBox_Recorder() {
     });
 }
 
-MsgBox_Recorder::~MsgBox_Recorder() { set_msgbox_presenter({}); }
+MsgBox_Recorder::~MsgBox_Recorder() {
+    set_msgbox_presenter({});
+}
