@@ -1,0 +1,263 @@
+#include "editors/jx8p_gesture_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace jx8p {
+
+int clamp_byte(int v) {
+    return std::clamp(v, Lowest_Byte, Highest_Byte);
+}
+
+int round_even(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+// The 23 sliders show their level.
+constexpr std::array<int, 23> Level_Params = {14, 15, 21, 22, 28, 29, 30, 34, 35, 36, 37, 38,
+                                              41, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55};
+
+Display_Class display_class(int p) {
+    if (std::find(Level_Params.begin(), Level_Params.end(), p) != Level_Params.end())
+        return Display_Class::Level;
+    if (p == 13 || p == 19)
+        return Display_Class::Coarse_Tune;
+    if (p == 20)
+        return Display_Class::Fine_Tune;
+    return Display_Class::None;
+}
+
+int level_display(int v) {
+    return v * 99 / 127;
+}
+
+static std::string hex(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%X", v);
+    return buf;
+}
+
+std::string param_message_text(const std::string& header, int p, int v) {
+    return header + hex(p) + " " + hex(clamp_byte(v)) + " F7";
+}
+
+std::optional<int> slider_key_value(int stored, int key) {
+    int w = stored;
+    switch (key) {
+    case vk::Up:
+    case vk::Numpad_Plus:
+        w += 1;
+        break;
+    case vk::Down:
+    case vk::Numpad_Minus:
+        if (w != 0)
+            w -= 1;
+        break;
+    case vk::Page_Up:
+        w += 16;
+        break;
+    case vk::Page_Down:
+        w -= 16;
+        break;
+    case vk::Home:
+        w = Highest_Byte;
+        break;
+    case vk::End:
+        w = Lowest_Byte;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return clamp_byte(w);
+}
+
+static bool three_position(int p) {
+    return p == 43 || p == 44;
+}
+
+std::optional<int> switch_key_value(int p, int stored, int key) {
+    int v = stored;
+    switch (key) {
+    case vk::Up:
+    case vk::Page_Up:
+    case vk::Numpad_Plus:
+        v = v >= 127 ? 127 : v + 32;
+        break;
+    case vk::Down:
+    case vk::Page_Down:
+    case vk::Numpad_Minus:
+        v = v <= 31 ? 0 : v - 32;
+        break;
+    case vk::Home:
+        v = Highest_Byte;
+        break;
+    case vk::End:
+        v = Lowest_Byte;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (three_position(p) && v > 64)
+        v = 64;
+    return std::min(v, Highest_Byte);
+}
+
+static double clamp_level(double w) {
+    return std::clamp(w, 0.0, 127.0);
+}
+
+int slider_drag_value(int stored, double y) {
+    return static_cast<int>(clamp_level(stored - y));
+}
+
+int switch_drag_value(int stored, double y) {
+    return clamp_byte(round_even(stored - y));
+}
+
+bool switch_drag_sends(int last_param, int last_value, int p, int d) {
+    return last_param == p && std::abs(last_value - d) > 4;
+}
+
+int slider_top(int bottom, int v) {
+    return bottom - v * 80 / 127;
+}
+
+std::optional<int> switch_top(int top, int p, int v) {
+    if (v < 0 || v > 127)
+        return std::nullopt;
+    if (!three_position(p)) {
+        if (v <= 31)
+            return top + 30;
+        if (v <= 63)
+            return top + 20;
+        if (v <= 95)
+            return top + 10;
+        return top;
+    }
+    if (v <= 15)
+        return top + 20;
+    if (v >= 32 && v <= 47)
+        return top + 10;
+    if (v >= 64 && v <= 96)
+        return top;
+    return std::nullopt;
+}
+
+int coarse_key_semitones(int semitones, int key) {
+    int s = semitones;
+    switch (key) {
+    case vk::Up:
+    case vk::Right:
+    case vk::Numpad_Plus:
+        s += 1;
+        break;
+    case vk::Down:
+    case vk::Left:
+    case vk::Numpad_Minus:
+        s -= 1;
+        break;
+    case vk::Digit_0:
+    case vk::Numpad_0:
+        s = 0;
+        break;
+    case vk::Page_Up:
+        s += 6;
+        break;
+    case vk::Page_Down:
+        s -= 6;
+        break;
+    case vk::Home:
+        s = 12;
+        break;
+    case vk::End:
+        s = -12;
+        break;
+    default:
+        break;
+    }
+    return std::clamp(s, -12, 12);
+}
+
+int fine_key_value(int stored, int key) {
+    int w = stored;
+    switch (key) {
+    case vk::Up:
+    case vk::Right:
+    case vk::Numpad_Plus:
+        w += 1;
+        break;
+    case vk::Down:
+    case vk::Left:
+    case vk::Numpad_Minus:
+        if (w != 0)
+            w -= 1;
+        break;
+    case vk::Page_Up:
+        w += 10;
+        break;
+    case vk::Page_Down:
+        w -= 10;
+        break;
+    case vk::Home:
+        w = Highest_Byte;
+        break;
+    case vk::End:
+        w = Lowest_Byte;
+        break;
+    case vk::Digit_0:
+    case vk::Numpad_0:
+        w = 63;
+        break;
+    default:
+        break;
+    }
+    return clamp_byte(w);
+}
+
+Knob_Step coarse_drag_step(int semitones, double x, int last_x) {
+    const int scaled = round_even(x / 4);
+    int s = semitones;
+    if (scaled != last_x) {
+        s += scaled - last_x;
+        last_x = scaled;
+    }
+    return {std::clamp(s, -12, 12), last_x};
+}
+
+Knob_Step fine_drag_step(int stored, double x, int last_x) {
+    double w = stored;
+    if (x != last_x) {
+        w += x - last_x;
+        last_x = round_even(x);
+    }
+    return {round_even(clamp_level(w)), last_x};
+}
+
+bool vca_toggle_key(int key) {
+    switch (key) {
+    case vk::Page_Up:
+    case vk::Page_Down:
+    case vk::End:
+    case vk::Home:
+    case vk::Up:
+    case vk::Down:
+    case vk::Numpad_Plus:
+    case vk::Numpad_Minus:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Toggle_Step vca_toggle(int stored) {
+    if (stored >= 0 && stored <= 63)
+        return {stored + 64, -10};
+    if (stored >= 64 && stored <= 127)
+        return {stored - 64, 10};
+    return {stored, 0};
+}
+
+} // namespace jx8p
