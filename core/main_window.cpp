@@ -144,7 +144,7 @@ void Polvane::MDIForm_Load() {
     auto& a = app();
     a.Open_Dialog.clear();
     Display_Font_Init();
-    form<Editor>();
+    panel().Current_Control = form<Editor>().DCO1_Range;
 
     a.Screen_PPI = screen_logical_ppi();
     a.Screen_Scale = float(a.Screen_PPI) / 96.0f;

@@ -1,23 +1,150 @@
 #include "editors/editor_window.h"
 
 #include "editors/editor_state.h"
+#include "panel/panel_state.h"
+#include "platform/pic_box.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
+namespace {
+
+struct Control_Design {
+    Pic_Box* Editor::*member;
+    const char* name;
+    int p;
+    const char* tag;
+    int help;
+    int tab;
+};
+
+// The parameter controls as designed: parameter, tag, help number and place in the tab order.
+const Control_Design parameter_design[] = {
+    {&Editor::DCO1_Range, "DCO1_Range", 11, "bl", 1, 0},
+    {&Editor::DCO1_Waveform, "DCO1_Waveform", 12, "bl", 2, 1},
+    {&Editor::DCO1_Tune, "DCO1_Tune", 13, "kn1", 3, 2},
+    {&Editor::DCO1_LFO, "DCO1_LFO", 14, "bm", 4, 3},
+    {&Editor::DCO1_ENV, "DCO1_ENV", 15, "bm", 0, 4},
+    {&Editor::DCO2_Range, "DCO2_Range", 16, "bl", 1, 5},
+    {&Editor::DCO2_Waveform, "DCO2_Waveform", 17, "bl", 2, 6},
+    {&Editor::DCO2_Crossmod, "DCO2_Crossmod", 18, "br", 0, 7},
+    {&Editor::DCO2_Tune, "DCO2_Tune", 19, "kn2", 3, 8},
+    {&Editor::DCO2_FTune, "DCO2_FTune", 20, "kn2f", 0, 10},
+    {&Editor::DCO2_LFO, "DCO2_LFO", 21, "bm", 4, 12},
+    {&Editor::DCO2_ENV, "DCO2_ENV", 22, "bm", 0, 13},
+    {&Editor::DCO_Dynamics, "DCO_Dynamics", 26, "bl", 0, 14},
+    {&Editor::DCO_Mode, "DCO_Mode", 27, "bl", 0, 15},
+    {&Editor::Mixer_DCO1, "Mixer_DCO1", 28, "bm", 0, 16},
+    {&Editor::Mixer_DCO2, "Mixer_DCO2", 29, "bm", 0, 17},
+    {&Editor::Mixer_ENV, "Mixer_ENV", 30, "bm", 0, 18},
+    {&Editor::Mixer_Dynamics, "Mixer_Dynamics", 31, "bl", 0, 19},
+    {&Editor::Mixer_Mode, "Mixer_Mode", 32, "bl", 0, 20},
+    {&Editor::VCF_HPF, "VCF_HPF", 33, "bl", 0, 21},
+    {&Editor::VCF_CutoffF, "VCF_CutoffF", 34, "bm", 0, 22},
+    {&Editor::VCF_Res, "VCF_Res", 35, "bm", 0, 23},
+    {&Editor::VCF_LFO, "VCF_LFO", 36, "bm", 4, 24},
+    {&Editor::VCF_ENV, "VCF_ENV", 37, "bm", 0, 25},
+    {&Editor::VCF_Keyfollow, "VCF_Keyfollow", 38, "bm", 0, 26},
+    {&Editor::VCF_Dynamics, "VCF_Dynamics", 39, "bl", 0, 27},
+    {&Editor::VCF_Mode, "VCF_Mode", 40, "bl", 0, 28},
+    {&Editor::VCA_Level, "VCA_Level", 41, "bm", 0, 29},
+    {&Editor::VCA_Dynamics, "VCA_Dynamics", 42, "bl", 0, 31},
+    {&Editor::Chorus_Mode, "Chorus_Mode", 43, "br", 0, 45},
+    {&Editor::LFO_Waveform, "LFO_Waveform", 44, "bl", 0, 32},
+    {&Editor::LFO_DelayT, "LFO_DelayT", 45, "bm", 0, 33},
+    {&Editor::LFO_Rate, "LFO_Rate", 46, "bm", 0, 34},
+    {&Editor::ENV1_Attack, "ENV1_Attack", 47, "bm", 0, 35},
+    {&Editor::ENV1_Decay, "ENV1_Decay", 48, "bm", 0, 36},
+    {&Editor::ENV1_Sustain, "ENV1_Sustain", 49, "bm", 0, 37},
+    {&Editor::ENV1_Release, "ENV1_Release", 50, "bm", 0, 38},
+    {&Editor::ENV1_Keyfollow, "ENV1_Keyfollow", 51, "br", 0, 39},
+    {&Editor::ENV2_Attack, "ENV2_Attack", 52, "bm", 0, 40},
+    {&Editor::ENV2_Decay, "ENV2_Decay", 53, "bm", 0, 41},
+    {&Editor::ENV2_Sustain, "ENV2_Sustain", 54, "bm", 0, 42},
+    {&Editor::ENV2_Release, "ENV2_Release", 55, "bm", 0, 43},
+    {&Editor::ENV2_Keyfollow, "ENV2_Keyfollow", 56, "br", 0, 44},
+    {&Editor::VCA_Mode, "VCA_Mode", 58, "br", 0, 30},
+};
+
+} // namespace
+
 Editor::Editor() {
+    setObjectName(QStringLiteral("Editor"));
     setFixedSize(528, 456);
     Tone_Name = new QLineEdit(this);
+    Tone_Name->setObjectName(QStringLiteral("Tone_Name"));
     Tone_Name->setReadOnly(true);
     Tone_Name->setMaxLength(10);
     QFont f = Tone_Name->font();
     f.setPointSizeF(8.25);
     f.setBold(true);
     Tone_Name->setFont(f);
+
+    std::vector<const Control_Design*> by_tab;
+    for (const Control_Design& d : parameter_design) {
+        auto* c = new Pic_Box(this, QString::fromLatin1(d.name), QString::fromLatin1(d.tag));
+        c->HelpContextID = d.help;
+        const bool knob = d.tag[0] == 'k';
+        c->resize(knob ? 28 : 16, knob ? 26 : 16);
+        this->*d.member = c;
+        params_.push_back({c, d.p});
+        by_tab.push_back(&d);
+    }
+    std::sort(by_tab.begin(), by_tab.end(),
+              [](const Control_Design* a, const Control_Design* b) { return a->tab < b->tab; });
+    for (std::size_t i = 1; i < by_tab.size(); ++i)
+        setTabOrder(this->*by_tab[i - 1]->member, this->*by_tab[i]->member);
+
+    // The pointers sit inside the knobs and take the focus only by a click.
+    auto pointer = [](Pic_Box* knob, const char* name) {
+        auto* c = new Pic_Box(knob, QString::fromLatin1(name), knob->Tag);
+        c->HelpContextID = knob->HelpContextID;
+        c->setTabStop(false);
+        c->setGeometry(12, 6, 4, 4);
+        return c;
+    };
+    DCO1_Tune_Knopf = pointer(DCO1_Tune, "DCO1_Tune_Knopf");
+    DCO2_Tune_Knopf = pointer(DCO2_Tune, "DCO2_Tune_Knopf");
+    DCO2_FTune_Knopf = pointer(DCO2_FTune, "DCO2_FTune_Knopf");
+
+    auto plain = [this](QWidget* parent, const char* name, int w, int h) {
+        auto* c = new Pic_Box(parent, QString::fromLatin1(name));
+        c->setTabStop(false);
+        c->resize(w, h);
+        return c;
+    };
+    Keys_Pic = plain(this, "Keys_Pic", 43, 22);
+    Keys_Pic->setBorder(true);
+    ED_Seq_Start = plain(this, "ED_Seq_Start", 22, 22);
+    ED_Seq_Start->setBorder(true);
+    ED_Seq_Stop = plain(this, "ED_Seq_Stop", 22, 22);
+    ED_Seq_Stop->setBorder(true);
+    ED_Seq_Start_Pic = plain(ED_Seq_Start, "ED_Seq_Start_Pic", 14, 14);
+    ED_Seq_Start_Pic->setLeft(3);
+    ED_Seq_Start_Pic->setTop(3);
+    ED_Seq_Stop_Pic = plain(ED_Seq_Stop, "ED_Seq_Stop_Pic", 14, 14);
+    ED_Seq_Stop_Pic->setLeft(3);
+    ED_Seq_Stop_Pic->setTop(3);
+    // The labels pass clicks to their button, as a label inside a face did.
+    ED_Seq_Start_Pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ED_Seq_Stop_Pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Pic_Polvane = plain(this, "Pic_Polvane", 110, 50);
+    Pic_Vorlan = plain(this, "Pic_Vorlan", 79, 14);
+}
+
+std::vector<Pic_Box*> Editor::parameter_controls() const {
+    std::vector<Pic_Box*> out;
+    out.reserve(params_.size());
+    for (const Param_Control& c : params_)
+        out.push_back(c.control);
+    return out;
 }
 
 void Editor::Form_Load() {
     if (sub_window())
         sub_window()->setWindowFlags(Qt::FramelessWindowHint);
     editors().Blink_Phase = 0;
+    panel().Current_Control = DCO1_Range;
 }

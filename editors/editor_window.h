@@ -2,7 +2,10 @@
 #include "platform/forms.h"
 #include "platform/vb_timer.h"
 
+#include <vector>
+
 class QLineEdit;
+class Pic_Box;
 
 // The JX-8P tone editor, used for the MKS-70 too: a borderless MDI child whose 528x456 client
 // area is the panel.
@@ -14,4 +17,76 @@ class Editor : public Form {
 
     QLineEdit* Tone_Name;
     VbTimer Timer1{250, true};
+
+    // Levers with the grip on the left ("bl").
+    Pic_Box* DCO1_Range;
+    Pic_Box* DCO1_Waveform;
+    Pic_Box* DCO2_Range;
+    Pic_Box* DCO2_Waveform;
+    Pic_Box* VCF_HPF;
+    Pic_Box* DCO_Dynamics;
+    Pic_Box* DCO_Mode;
+    Pic_Box* Mixer_Dynamics;
+    Pic_Box* Mixer_Mode;
+    Pic_Box* VCF_Dynamics;
+    Pic_Box* VCF_Mode;
+    Pic_Box* VCA_Dynamics;
+    Pic_Box* LFO_Waveform;
+    // Levers with the grip on the right ("br"); VCA_Mode is a two-position toggle.
+    Pic_Box* DCO2_Crossmod;
+    Pic_Box* Chorus_Mode;
+    Pic_Box* ENV1_Keyfollow;
+    Pic_Box* ENV2_Keyfollow;
+    Pic_Box* VCA_Mode;
+    // Slider caps ("bm").
+    Pic_Box* DCO1_LFO;
+    Pic_Box* DCO1_ENV;
+    Pic_Box* DCO2_LFO;
+    Pic_Box* DCO2_ENV;
+    Pic_Box* Mixer_DCO1;
+    Pic_Box* Mixer_DCO2;
+    Pic_Box* Mixer_ENV;
+    Pic_Box* VCF_CutoffF;
+    Pic_Box* VCF_Res;
+    Pic_Box* VCF_LFO;
+    Pic_Box* VCF_ENV;
+    Pic_Box* VCF_Keyfollow;
+    Pic_Box* VCA_Level;
+    Pic_Box* LFO_DelayT;
+    Pic_Box* LFO_Rate;
+    Pic_Box* ENV1_Attack;
+    Pic_Box* ENV1_Decay;
+    Pic_Box* ENV1_Sustain;
+    Pic_Box* ENV1_Release;
+    Pic_Box* ENV2_Attack;
+    Pic_Box* ENV2_Decay;
+    Pic_Box* ENV2_Sustain;
+    Pic_Box* ENV2_Release;
+    // Tune knobs: bodies and the pointers inside them (same tags).
+    Pic_Box* DCO1_Tune;
+    Pic_Box* DCO2_Tune;
+    Pic_Box* DCO2_FTune;
+    Pic_Box* DCO1_Tune_Knopf;
+    Pic_Box* DCO2_Tune_Knopf;
+    Pic_Box* DCO2_FTune_Knopf;
+    // Audition keyboard, sequence buttons with their labels, logos.
+    Pic_Box* Keys_Pic;
+    Pic_Box* ED_Seq_Start;
+    Pic_Box* ED_Seq_Stop;
+    Pic_Box* ED_Seq_Start_Pic;
+    Pic_Box* ED_Seq_Stop_Pic;
+    Pic_Box* Pic_Polvane;
+    Pic_Box* Pic_Vorlan;
+
+    struct Param_Control {
+        Pic_Box* control;
+        int p; // index into Tone_Data
+    };
+    // The 44 parameter controls (41 sliders and levers, 3 knob bodies), in
+    // parameter order.
+    const std::vector<Param_Control>& parameter_table() const { return params_; }
+    std::vector<Pic_Box*> parameter_controls() const;
+
+  private:
+    std::vector<Param_Control> params_;
 };

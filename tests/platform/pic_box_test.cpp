@@ -1,0 +1,138 @@
+#include "platform/pic_box.h"
+#include "platform/virtual_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Mouse_Call {
+    char kind;
+    int button;
+    float x;
+    float y;
+};
+
+void send_mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button,
+                Qt::MouseButtons held) {
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(PicBox, ChildrenAndMouseCoordinatesCountFromInsideTheBorder) {
+    QWidget window;
+    Pic_Box face(&window, "ED_Seq_Start");
+    face.setGeometry(188, 221, 22, 22);
+    Pic_Box label(&face, "ED_Seq_Start_Pic");
+    label.resize(14, 14);
+    label.setLeft(3);
+    label.setTop(3);
+    face.setBorder(true);
+    // Turning the border on keeps the children at their client positions.
+    EXPECT_EQ(label.Left(), 3);
+    EXPECT_EQ(label.Top(), 3);
+    EXPECT_EQ(label.pos(), QPoint(4, 4));
+    EXPECT_EQ(face.Left(), 188);
+    EXPECT_EQ(face.Width(), 22);
+
+    std::vector<Mouse_Call> calls;
+    face.MouseDown = [&](int b, int, float x, float y) { calls.push_back({'d', b, x, y}); };
+    face.MouseMove = [&](int b, int, float x, float y) { calls.push_back({'m', b, x, y}); };
+    send_mouse(&face, QEvent::MouseButtonPress, {5, 7}, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(&face, QEvent::MouseMove, {5, -3}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    send_mouse(&face, QEvent::MouseButtonPress, {1, 1}, Qt::MiddleButton, Qt::MiddleButton);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, 'd');
+    EXPECT_EQ(calls[0].button, 1);
+    EXPECT_EQ(calls[0].x, 4.0f);
+    EXPECT_EQ(calls[0].y, 6.0f);
+    EXPECT_EQ(calls[1].kind, 'm');
+    EXPECT_EQ(calls[1].button, 3) << "buttons held while moving are summed";
+    EXPECT_EQ(calls[1].y, -4.0f) << "above the control is negative";
+    EXPECT_EQ(calls[2].button, 4);
+    EXPECT_EQ(calls[2].x, 0.0f);
+}
+
+TEST(PicBox, DoubleClickIsOneDownOneClickThenDblClick) {
+    QWidget window;
+    Pic_Box box(&window, "Box");
+    box.resize(20, 20);
+    std::string seen;
+    box.MouseDown = [&](int, int, float, float) { seen += 'D'; };
+    box.MouseUp = [&](int, int, float, float) { seen += 'U'; };
+    box.Click = [&] { seen += 'C'; };
+    box.DblClick = [&] { seen += '2'; };
+    send_mouse(&box, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(&box, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    send_mouse(&box, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(&box, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    // A release outside the control is no click.
+    send_mouse(&box, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(&box, QEvent::MouseButtonRelease, {50, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(seen, "DUC2UDU");
+}
+
+TEST(PicBox, KeysArriveAsVirtualKeyCodes) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        int vk;
+        int shift;
+    } cases[] = {
+        {Qt::Key_PageUp, Qt::NoModifier, 33, 0},     {Qt::Key_PageDown, Qt::NoModifier, 34, 0},
+        {Qt::Key_End, Qt::NoModifier, 35, 0},        {Qt::Key_Home, Qt::NoModifier, 36, 0},
+        {Qt::Key_Left, Qt::NoModifier, 37, 0},       {Qt::Key_Up, Qt::ShiftModifier, 38, 1},
+        {Qt::Key_Right, Qt::ControlModifier, 39, 2}, {Qt::Key_Down, Qt::AltModifier, 40, 4},
+        {Qt::Key_Escape, Qt::NoModifier, 27, 0},     {Qt::Key_0, Qt::NoModifier, 48, 0},
+        {Qt::Key_0, Qt::KeypadModifier, 96, 0},      {Qt::Key_Plus, Qt::KeypadModifier, 107, 0},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109, 0}, {Qt::Key_Up, Qt::KeypadModifier, 38, 0},
+        {Qt::Key_A, Qt::ShiftModifier, 65, 1},       {Qt::Key_F1, Qt::NoModifier, 112, 0},
+    };
+    QWidget window;
+    Pic_Box box(&window, "Box");
+    int code = -1;
+    int shift = -1;
+    box.KeyDown = [&](int& k, int s) {
+        code = k;
+        shift = s;
+    };
+    for (const auto& c : cases) {
+        QKeyEvent e(QEvent::KeyPress, c.key, c.mods);
+        QApplication::sendEvent(&box, &e);
+        EXPECT_EQ(code, c.vk) << c.key;
+        EXPECT_EQ(shift, c.shift) << c.key;
+    }
+}
+
+TEST(PicBox, FocusEventsReachTheHandlers) {
+    QWidget window;
+    Pic_Box a(&window, "A");
+    Pic_Box b(&window, "B");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    std::string seen;
+    a.GotFocus = [&] { seen += "a+"; };
+    a.LostFocus = [&] { seen += "a-"; };
+    b.GotFocus = [&] { seen += "b+"; };
+    b.LostFocus = [&] { seen += "b-"; };
+    b.setFocus();
+    a.setFocus();
+    EXPECT_EQ(seen, "a-b+b-a+");
+}
+
+TEST(PicArray, SparseIndexes) {
+    QWidget window;
+    Pic_Array leds;
+    for (int i : {0, 1, 2, 4, 5, 6})
+        leds.add(new Pic_Box(&window, "Key_Assign", "led", i));
+    EXPECT_EQ(leds.Count(), 6);
+    EXPECT_TRUE(leds.contains(6));
+    EXPECT_FALSE(leds.contains(3));
+    EXPECT_EQ(leds(4).Index, 4);
+}
+
+} // namespace
