@@ -1,6 +1,7 @@
 #include "core/main_window.h"
 
 #include "core/app_state.h"
+#include "core/dialog_scheme.h"
 #include "core/pending_services.h"
 #include "core/tone_store.h"
 #include "editors/editor_juno_window.h"

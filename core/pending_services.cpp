@@ -36,5 +36,5 @@ void Sequencer_Unload() {
 }
 void Menu_File_Seq_Recent_Click(int) {}
 
-void Menus_Enable() {}
+void Focus_Off() {}
 void MIDI_Setup_Show() {}

@@ -20,5 +20,5 @@ void SEQ_SaveAs();
 void Sequencer_Unload();
 void Menu_File_Seq_Recent_Click(int index);
 
-void Menus_Enable();
+void Focus_Off();
 void MIDI_Setup_Show();

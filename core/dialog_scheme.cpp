@@ -1,0 +1,115 @@
+#include "core/dialog_scheme.h"
+
+#include "core/app_state.h"
+#include "core/main_window.h"
+#include "core/pending_services.h"
+#include "editors/editor_juno_window.h"
+#include "editors/editor_state.h"
+#include "editors/editor_window.h"
+#include "platform/system.h"
+#include "sequencer/sequence_state.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMetaObject>
+
+namespace {
+
+// The patch and sequencer windows are found by their class so the scheme needs nothing else
+// of them; a window on its way out no longer counts.
+QWidget* loaded_window(const char* class_name) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (qstrcmp(w->metaObject()->className(), class_name) != 0)
+            continue;
+        if (auto* f = qobject_cast<Form*>(w); f && !f->is_loaded())
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+void set_window_enabled(const char* class_name, bool enabled) {
+    if (QWidget* w = loaded_window(class_name))
+        w->setEnabled(enabled);
+}
+
+void set_menus_enabled(bool enabled) {
+    Polvane* p = polvane_if_exists();
+    if (!p)
+        return;
+    for (QMenu* m :
+         {p->Menu_File, p->Menu_Edit, p->Menu_Tone, p->Menu_MIDI, p->Menu_Windows, p->Menu_Help})
+        m->setEnabled(enabled);
+}
+
+} // namespace
+
+Dialog_Notifier& dialog_notifier() {
+    static Dialog_Notifier n;
+    return n;
+}
+
+void Dialog_Begin(QWidget* dialog, const QString& name) {
+    if (Editor* e = loaded_form<Editor>())
+        e->Timer1.setEnabled(false);
+    Focus_Off();
+    if (editors().Patch_Window_Open == 255)
+        set_window_enabled("Patch", false);
+    if (seq().Seq_Window_Open == 255)
+        set_window_enabled("Sequencer", false);
+    Menus_Disable();
+    app().Open_Dialog = name;
+    if (Polvane* p = polvane_if_exists())
+        p->setCursor(Qt::WaitCursor);
+    if (Editor* e = loaded_form<Editor>())
+        e->setEnabled(false);
+    if (Editor_Juno* j = loaded_form<Editor_Juno>())
+        j->setEnabled(false);
+    if (dialog)
+        dialog->setCursor(Qt::ArrowCursor);
+}
+
+void Dialog_End() {
+    Focus_Off();
+    if (Polvane* p = polvane_if_exists())
+        p->unsetCursor();
+    if (Editor* e = loaded_form<Editor>())
+        e->setEnabled(true);
+    if (Editor_Juno* j = loaded_form<Editor_Juno>())
+        j->setEnabled(true);
+    if (editors().Patch_Window_Open == 255)
+        set_window_enabled("Patch", true);
+    if (seq().Seq_Window_Open == 255) {
+        if (QWidget* w = loaded_window("Sequencer")) {
+            w->setEnabled(true);
+            if (auto* f = qobject_cast<Form*>(w))
+                f->frame()->show();
+            w->show();
+        }
+    }
+    Do_Events();
+    app().Open_Dialog.clear();
+    Menus_Enable();
+    if (Editor* e = loaded_form<Editor>())
+        e->Timer1.setEnabled(true);
+    emit dialog_notifier().ended();
+}
+
+void Dialog_Wait() {
+    QEventLoop loop;
+    QObject::connect(&dialog_notifier(), &Dialog_Notifier::ended, &loop, &QEventLoop::quit);
+    while (!app().Open_Dialog.isEmpty()) {
+        // -1: the application is quitting and no loop runs any more.
+        if (loop.exec() != 0)
+            break;
+    }
+}
+
+void Menus_Disable() {
+    set_menus_enabled(false);
+}
+
+void Menus_Enable() {
+    set_menus_enabled(true);
+}

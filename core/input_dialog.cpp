@@ -1,0 +1,87 @@
+#include "core/input_dialog.h"
+
+#include "platform/screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Design sizes are in twips; the window shows them at the screen's pixel size.
+int px(int twips) {
+    return twips / twips_per_pixel();
+}
+
+QRect twips_rect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+} // namespace
+
+Input_Dlg::Input_Dlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName("Input_Dlg");
+    setFixedSize(px(3435), px(2040));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(pal);
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+
+    Input_Msg = new QLabel(this);
+    Input_Msg->setObjectName("Input_Msg");
+    Input_Msg->setGeometry(twips_rect(60, 60, 3315, 1095));
+    Input_Msg->setWordWrap(true);
+    Input_Msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Input_Msg->setStyleSheet("color: rgb(0, 255, 255); background: transparent;");
+
+    Input_Textbox = new QLineEdit(this);
+    Input_Textbox->setObjectName("Input_Textbox");
+    Input_Textbox->setGeometry(twips_rect(60, 1200, 3315, 300));
+    Input_Textbox->setStyleSheet("background: white;");
+
+    Input_OK = new QPushButton("Ok", this);
+    Input_OK->setObjectName("Input_OK");
+    Input_OK->setGeometry(twips_rect(45, 1590, 1500, 390));
+    Input_OK->setDefault(true);
+
+    Input_Cancel = new QPushButton("Cancel", this);
+    Input_Cancel->setObjectName("Input_Cancel");
+    Input_Cancel->setGeometry(twips_rect(1875, 1590, 1500, 390));
+
+    setTabOrder(Input_Textbox, Input_OK);
+    setTabOrder(Input_OK, Input_Cancel);
+
+    connect(Input_OK, &QPushButton::clicked, this, &Input_Dlg::Input_OK_Click);
+    connect(Input_Cancel, &QPushButton::clicked, this, &Input_Dlg::reject);
+
+    // 150 pixels from the screen's corner whatever its resolution.
+    move(150, 150);
+}
+
+void Input_Dlg::Input_OK_Click() {
+    Input_Result = Input_Textbox->text();
+    accept();
+}
+
+// Cancel, Esc and the close box all land here.
+void Input_Dlg::reject() {
+    Input_Result.clear();
+    QDialog::reject();
+}
+
+QString Input_Box(const QString& prompt, const QString& title, const QString& default_text) {
+    Input_Dlg dlg;
+    dlg.Input_Textbox->setText(default_text);
+    dlg.Input_Textbox->setSelection(0, default_text.size());
+    dlg.Input_Msg->setText(prompt);
+    dlg.setWindowTitle(title);
+    dlg.Input_Textbox->setFocus();
+    dlg.exec();
+    return dlg.Input_Result;
+}
