@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
+#include "core/midi_output.h"
 #include "core/pending_services.h"
 #include "core/tone_store.h"
 #include "editors/editor_juno_window.h"
@@ -188,7 +189,7 @@ void Polvane::MDIForm_Load() {
     Menus_Enable();
     if (a.MIDI_Setup_Needed == 1)
         MIDI_Setup_Show();
-    if (MIDI_Out_Enabled == 0) {
+    if (midi().MIDI_Out_Enabled == 0) {
         Menu_MIDI->setEnabled(false);
         Menu_Tone_Send->setEnabled(false);
     }
@@ -281,9 +282,7 @@ void Polvane::MDIForm_Unload() {
     // Without a settings path the start-up stopped before reading the settings: keep the file.
     if (!app().INI_Path.isEmpty())
         Settings_Save();
-    // The close may fail and leave the handle set; output switched off or a few tries end it.
-    for (int tries = 0; MIDI_Out_Handle != -1 && MIDI_Out_Enabled == 1 && tries < 5; ++tries)
-        MIDI_Out_Close();
+    MIDI_Out_Close_Until_Closed();
     Do_Events();
     unloaded_ = true;
 }

@@ -32,15 +32,6 @@ void wait_events(int ms) {
 
 } // namespace
 
-Midi_State& midi() {
-    static Midi_State state;
-    return state;
-}
-
-void midi_reset() {
-    midi() = Midi_State{};
-}
-
 std::uint8_t midi_note_on_status() {
     return static_cast<std::uint8_t>(0x90 + channel() - 1);
 }

@@ -3,16 +3,9 @@
 #include "core/tone_store.h"
 #include "sequencer/sequence_state.h"
 
-int MIDI_Out_Handle = -1;
-int MIDI_Out_Enabled = 0;
-
 void MIDI_Init() {}
 void Settings_Load() {}
 void Settings_Save() {}
-void MIDI_All_Notes_Off() {}
-void MIDI_Out_Close() {
-    MIDI_Out_Handle = -1;
-}
 
 void Synth_Select() {}
 void Tone_New() {

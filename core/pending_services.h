@@ -6,10 +6,6 @@
 void MIDI_Init();
 void Settings_Load();
 void Settings_Save();
-void MIDI_All_Notes_Off();
-void MIDI_Out_Close();
-extern int MIDI_Out_Handle;
-extern int MIDI_Out_Enabled;
 
 void Synth_Select();
 void Tone_New();

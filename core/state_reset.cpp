@@ -1,15 +1,20 @@
 #include "core/state_reset.h"
 
 #include "core/app_state.h"
+#include "core/midi_state.h"
 #include "core/tone_store.h"
 #include "editors/editor_state.h"
 #include "panel/panel_state.h"
+#include "platform/midi_recorder.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "sequencer/sequence_state.h"
 
 void reset_all_state() {
     app_reset();
+    midi_reset();
+    // No test reaches a real MIDI port unless it installs the real backend itself.
+    platform::midi_use_recorder();
     tones_reset();
     seq_reset();
     editors_reset();
