@@ -6,6 +6,7 @@
 #include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
+#include "panel/panel_state.h"
 #include "platform/system.h"
 #include "sequencer/sequence_state.h"
 
@@ -68,6 +69,7 @@ void Dialog_Begin(QWidget* dialog, const QString& name) {
         j->setEnabled(false);
     if (dialog)
         dialog->setCursor(Qt::ArrowCursor);
+    panel().Saved_Control = panel().Current_Control;
 }
 
 void Dialog_End() {
@@ -91,6 +93,7 @@ void Dialog_End() {
     Do_Events();
     app().Open_Dialog.clear();
     Menus_Enable();
+    panel().Current_Control = panel().Saved_Control;
     if (Editor* e = loaded_form<Editor>())
         e->Timer1.setEnabled(true);
     emit dialog_notifier().ended();

@@ -3,6 +3,8 @@
 #include "core/input_dialog.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
+#include "panel/panel_state.h"
+#include "platform/pic_box.h"
 #include "tests/support/app_fixture.h"
 
 #include "platform/system.h"
@@ -205,4 +207,15 @@ TEST(Input_Box, ReturnsTheTypedTextOnOkAndEmptyOtherwise) {
         EXPECT_EQ(shown_title, "New folder") << c.name;
         EXPECT_EQ(shown_at, QPoint(150, 150)) << c.name;
     }
+}
+
+TEST_F(Dialog_Scheme, TheControlFocusedBeforeTheDialogIsFocusedAgainAfterIt) {
+    start();
+    Editor& e = form<Editor>();
+    panel().Current_Control = e.VCF_Res;
+    QWidget dialog;
+    Dialog_Begin(&dialog, "TName");
+    panel().Current_Control = e.DCO2_Range;
+    Dialog_End();
+    EXPECT_EQ(panel().Current_Control.data(), e.VCF_Res);
 }
