@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
+#include "core/menu_commands.h"
 #include "core/midi_output.h"
 #include "core/pending_services.h"
 #include "core/tone_store.h"
@@ -60,9 +61,13 @@ Polvane::Polvane() {
     mdi = new QMdiArea(this);
     mdi->setBackground(QColor(128, 128, 128));
     mdi->viewport()->installEventFilter(this);
+    // The old MDI frame could be made smaller than its children (they scroll), as the
+    // default sizes of Windows > Reset Settings need.
+    mdi->setMinimumSize(1, 1);
     setCentralWidget(mdi);
     set_mdi_host(mdi);
     build_menus();
+    Connect_Menu_Commands(*this);
     Timer_Display.onTick = [this] { Timer_Display_Timer(); };
 }
 
@@ -97,6 +102,10 @@ void Polvane::build_menus() {
         Menu_File_Seq_N[i]->setObjectName(QStringLiteral("Menu_File_Seq_%1").arg(i + 1));
         Menu_File_Seq_N[i]->setVisible(false);
     }
+    Menu_File_Osc = Menu_File->addMenu(QStringLiteral("&Oscillator"));
+    Menu_File_Osc->setObjectName(QStringLiteral("Menu_File_Osc"));
+    Menu_File_Osc_Open = item(Menu_File_Osc, "Menu_File_Osc_Open", "&Open...");
+    Menu_File_Osc_SaveAs = item(Menu_File_Osc, "Menu_File_Osc_SaveAs", "Save &as...");
     separator(Menu_File, "Menu_File_Trenn_2");
     Menu_File_Exit = item(Menu_File, "Menu_File_Exit", "E&xit", QKeySequence("Ctrl+X"));
 

@@ -42,6 +42,9 @@ class Polvane : public QMainWindow {
     QAction* Menu_File_Seq_SaveAs;
     QAction* Menu_File_Seq_Trenn_1;
     QAction* Menu_File_Seq_N[4];
+    QMenu* Menu_File_Osc;
+    QAction* Menu_File_Osc_Open;
+    QAction* Menu_File_Osc_SaveAs;
     QAction* Menu_File_Exit;
     QMenu* Menu_Edit;
     QAction* Menu_Edit_Undo;

@@ -2,6 +2,8 @@
 
 #include "core/tone_store.h"
 #include "sequencer/sequence_state.h"
+#include <QPixmap>
+#include <QString>
 
 void MIDI_Init() {}
 void Settings_Load() {}
@@ -31,3 +33,13 @@ void Menu_File_Seq_Recent_Click(int) {}
 
 void Focus_Off() {}
 void MIDI_Setup_Show() {}
+
+void SEQ_Save() {}
+void File_Dlg_Show() {}
+QPixmap Button_Up3D() {
+    return {};
+}
+void Sequencer_Start_Released() {}
+void Sequencer_Show() {}
+void Oscillator_Show() {}
+void Help_Open(const QString&) {}

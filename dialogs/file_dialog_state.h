@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 
 // The file dialog's program-wide values: they outlive the window and keep their values from one
 // opening to the next.
@@ -15,6 +16,9 @@ struct File_Dialog_State {
     QString FD_Drive;
     // Set when this opening took a copy of the tone; only then may the copy be put back.
     bool Backup_Taken = false;
+    // Where the dialog opens, in twips inside the main window.
+    int16_t FD_Left = 0;
+    int16_t FD_Top = 0;
 };
 
 File_Dialog_State& fd_state();

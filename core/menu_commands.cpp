@@ -1,0 +1,193 @@
+#include "core/menu_commands.h"
+
+#include "core/app_state.h"
+#include "core/dialog_scheme.h"
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "core/pending_services.h"
+#include "core/tone_store.h"
+#include "core/window_reset_rules.h"
+#include "dialogs/file_dialog_state.h"
+#include "editors/editor_state.h"
+#include "editors/editor_window.h"
+#include "platform/msgbox.h"
+#include "platform/pic_box.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "sequencer/sequence_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+// Yes/No/Cancel on a changed sequence; false when the command is to stop here.
+// No marks the sequence saved, Yes saves it through the file dialog.
+int ask_save_sequence() {
+    const int answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
+    if (answer == vbNo)
+        seq().Seq_Saved = 255;
+    else if (answer == vbYes)
+        SEQ_SaveAs();
+    return answer;
+}
+
+void draw_editor_start_released() {
+    Editor& e = form<Editor>();
+    e.ED_Seq_Start_Pic->move(3, 3);
+    e.ED_Seq_Start->setPicture(Button_Up3D());
+}
+
+double windows_version() {
+    const unsigned v = GetVersion();
+    return double(v & 0xFF) + double((v >> 8) & 0xFF) / 100.0;
+}
+
+} // namespace
+
+void Menu_File_Seq_New_Click() {
+    if (seq().Seq_Saved == 0) {
+        const int answer = ask_save_sequence();
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes && seq().Seq_Saved == 0) {
+            MsgBox(QStringLiteral("Sequence not saved."), 48);
+            return;
+        }
+    }
+    Seq_Clear();
+}
+
+void Menu_File_Seq_Open_Click() {
+    int answer = 0;
+    if (seq().Seq_Saved == 0)
+        answer = ask_save_sequence();
+    if (seq().Seq_Saved != 0 && answer != vbCancel) {
+        fd_state().FD_Mode = QStringLiteral("Open_SEQ");
+        File_Dlg_Show();
+    }
+}
+
+void Menu_File_Seq_Save_Click() {
+    const QString& path = seq().Seq_Path;
+    if (path.isEmpty() || path == QLatin1String(".seq"))
+        SEQ_SaveAs();
+    else
+        SEQ_Save();
+}
+
+void Menu_File_Seq_SaveAs_Click() {
+    SEQ_SaveAs();
+}
+
+// No oscillator file format exists: the dialog only browses oscillator files.
+void Menu_File_Osc_Open_Click() {
+    auto& t = tones();
+    int answer = 0;
+    if (!t.Tone_Saved) {
+        answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+        if (answer == vbNo)
+            t.Tone_Saved = true;
+        else if (answer == vbYes)
+            Menu_File_Osc_SaveAs_Click();
+    }
+    if (t.Tone_Saved && answer != vbCancel) {
+        fd_state().FD_Mode = QStringLiteral("Open_OSC");
+        File_Dlg_Show();
+    }
+}
+
+void Menu_File_Osc_SaveAs_Click() {
+    MsgBox(QStringLiteral("OSC SaveAs"));
+}
+
+void Menu_MIDI_CloseOutput_Click() {
+    MIDI_All_Notes_Off();
+    auto& s = seq();
+    if (s.Seq_Running == 255) {
+        polvane().Seq_Tmr.setEnabled(false);
+        s.Seq_Step = 0;
+        MIDI_Out_Close();
+        s.Seq_Running = 0;
+        draw_editor_start_released();
+    }
+    MIDI_Out_Close_Until_Closed();
+}
+
+void Menu_MIDI_Setup_Click() {
+    auto& s = seq();
+    if (midi().MIDI_Out_Enabled == 1 && s.Seq_Running == 255) {
+        polvane().Seq_Tmr.setEnabled(false);
+        s.Seq_Step = 0;
+        MIDI_All_Notes_Off();
+        s.Seq_Running = 0;
+        if (s.Seq_Window_Open == 255)
+            Sequencer_Start_Released();
+    }
+    if (app().Open_Dialog.isEmpty())
+        MIDI_Setup_Show();
+}
+
+void Menu_MIDI_Osc_Click() {
+    Oscillator_Show();
+}
+
+void Menu_MIDI_Seq_Click() {
+    Sequencer_Show();
+}
+
+void Menu_Windows_Reset_Click() {
+    if (MsgBox(QStringLiteral("Do you really want to RESET the window settings?"), 36) != vbYes)
+        return;
+    Polvane& w = polvane();
+    w.showNormal();
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    const int screen_height = screen ? screen->geometry().height() : 768;
+    const Reset_Size size =
+        Reset_Main_Window_Size(windows_version(), screen_logical_ppi(), screen_height);
+    // Sizes are the outer frame's; Qt sizes the client area inside it.
+    const QSize outer(size.width_px, size.height_px);
+    w.resize(outer - (w.frameGeometry().size() - w.geometry().size()));
+    // 1 twip is less than a pixel: the window goes to the screen's corner.
+    w.move(1 / twips_per_pixel(), 1 / twips_per_pixel());
+    auto& fd = fd_state();
+    fd.FD_Left = fd.FD_Top = 1;
+    editors().Patch_Left = editors().Patch_Top = 1;
+    seq().Seq_Left = seq().Seq_Top = 1;
+}
+
+void Menu_Help_About_Click() {
+    Help_Open(QStringLiteral("About"));
+}
+
+void Menu_Help_Howto_Click() {
+    Help_Open(QStringLiteral("Howto"));
+}
+
+void Menu_Help_Search_Click() {
+    Help_Open(QStringLiteral("Search"));
+}
+
+void Connect_Menu_Commands(Polvane& w) {
+    auto on = [&w](QAction* a, void (*command)()) {
+        QObject::connect(a, &QAction::triggered, &w, [command] { command(); });
+    };
+    on(w.Menu_File_Seq_New, Menu_File_Seq_New_Click);
+    on(w.Menu_File_Seq_Open, Menu_File_Seq_Open_Click);
+    on(w.Menu_File_Seq_Save, Menu_File_Seq_Save_Click);
+    on(w.Menu_File_Seq_SaveAs, Menu_File_Seq_SaveAs_Click);
+    on(w.Menu_File_Osc_Open, Menu_File_Osc_Open_Click);
+    on(w.Menu_File_Osc_SaveAs, Menu_File_Osc_SaveAs_Click);
+    on(w.Menu_MIDI_CloseOutput, Menu_MIDI_CloseOutput_Click);
+    on(w.Menu_MIDI_Setup, Menu_MIDI_Setup_Click);
+    on(w.Menu_MIDI_Osc, Menu_MIDI_Osc_Click);
+    on(w.Menu_MIDI_Seq, Menu_MIDI_Seq_Click);
+    on(w.Menu_Windows_Reset, Menu_Windows_Reset_Click);
+    on(w.Menu_Help_About, Menu_Help_About_Click);
+    on(w.Menu_Help_Howto, Menu_Help_Howto_Click);
+    on(w.Menu_Help_Search, Menu_Help_Search_Click);
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(w.Menu_File_Seq_N[i], &QAction::triggered, &w,
+                         [i] { Menu_File_Seq_Recent_Click(i + 1); });
+}

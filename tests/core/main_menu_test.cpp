@@ -1,0 +1,196 @@
+#include "core/menu_commands.h"
+#include "dialogs/file_dialog_state.h"
+#include "editors/editor_state.h"
+#include "sequencer/sequence_state.h"
+#include "tests/support/app_fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+struct Entry {
+    const char* path; // menu path of the entry, by captions without access keys
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool visible;
+};
+
+QString plain(QString caption) {
+    return caption.remove('&');
+}
+
+void collect(QMenu* menu, const QString& path, std::vector<Entry>& out,
+             std::vector<QByteArray>& store) {
+    for (QAction* a : menu->actions()) {
+        auto keep = [&store](const QString& s) {
+            store.push_back(s.toUtf8());
+            return store.back().constData();
+        };
+        const QString caption = a->isSeparator() ? QStringLiteral("-") : a->text();
+        const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+        out.push_back({keep(path), keep(name), keep(caption),
+                       keep(a->shortcut().toString(QKeySequence::PortableText)), a->isVisible()});
+        if (a->menu())
+            collect(a->menu(), path + " > " + plain(a->text()), out, store);
+    }
+}
+
+} // namespace
+
+using Main_Menu = App_Fixture;
+
+TEST_F(Main_Menu, TreeHasTheDesignedCaptionsShortcutsAndHiddenEntries) {
+    start();
+    const Entry expected[] = {
+        {"File", "Menu_File_SYX", "&Tone", "", true},
+        {"File > Tone", "Menu_File_SYX_New", "&New", "Ctrl+N", true},
+        {"File > Tone", "Menu_File_SYX_Open", "&Open...", "Ctrl+O", true},
+        {"File > Tone", "Menu_File_SYX_Save", "&Save", "Ctrl+S", true},
+        {"File > Tone", "Menu_File_SYX_SaveAs", "Save &as...", "", true},
+        {"File > Tone", "Menu_File_SYX_Trenn_1", "-", "", false},
+        {"File > Tone", "Menu_File_SYX_1", "", "", false},
+        {"File > Tone", "Menu_File_SYX_2", "", "", false},
+        {"File > Tone", "Menu_File_SYX_3", "", "", false},
+        {"File > Tone", "Menu_File_SYX_4", "", "", false},
+        {"File", "Menu_File_Seq", "Se&quence", "", true},
+        {"File > Sequence", "Menu_File_Seq_New", "&New", "", true},
+        {"File > Sequence", "Menu_File_Seq_Open", "&Open...", "", true},
+        {"File > Sequence", "Menu_File_Seq_Save", "&Save", "", true},
+        {"File > Sequence", "Menu_File_Seq_SaveAs", "Save &as...", "", true},
+        {"File > Sequence", "Menu_File_Seq_Trenn_1", "-", "", false},
+        {"File > Sequence", "Menu_File_Seq_1", "", "", false},
+        {"File > Sequence", "Menu_File_Seq_2", "", "", false},
+        {"File > Sequence", "Menu_File_Seq_3", "", "", false},
+        {"File > Sequence", "Menu_File_Seq_4", "", "", false},
+        {"File", "Menu_File_Osc", "&Oscillator", "", true},
+        {"File > Oscillator", "Menu_File_Osc_Open", "&Open...", "", true},
+        {"File > Oscillator", "Menu_File_Osc_SaveAs", "Save &as...", "", true},
+        {"File", "Menu_File_Trenn_2", "-", "", true},
+        {"File", "Menu_File_Exit", "E&xit", "Ctrl+X", true},
+        {"Edit", "Menu_Edit_Undo", "&Undo", "Ctrl+Z", true},
+        {"MIDI", "Menu_MIDI_CloseOutput", "&Close MIDI Output", "Ctrl+C", true},
+        {"MIDI", "Menu_MIDI_Setup", "&Setup...", "", true},
+        {"MIDI", "Menu_MIDI_Trenn", "-", "", true},
+        {"MIDI", "Menu_MIDI_Osc", "Osc&illator...", "Ctrl+I", true},
+        {"MIDI", "Menu_MIDI_Seq", "Seq&uencer...", "Ctrl+U", true},
+        {"MIDI", "Menu_MIDI_Seq_Load", "Preload Sequence", "", true},
+        {"Tone", "Menu_Tone_Name", "&Name...", "", true},
+        {"Tone", "Menu_Tone_Patch", "&Patch...", "Ctrl+P", true},
+        {"Tone", "Menu_Tone_Trenn1", "-", "", true},
+        {"Tone", "Menu_Tone_Random", "&Random", "Ctrl+R", true},
+        {"Tone", "Menu_Tone_Trenn2", "-", "", true},
+        {"Tone", "Menu_Tone_Receive", "Recei&ve ", "Ctrl+V", false},
+        {"Tone", "Menu_Tone_Send", "Sen&d", "Ctrl+T", true},
+        {"Windows", "Menu_Windows_SavePos", "&Save Positions", "", true},
+        {"Windows", "Menu_Windows_Reset", "&Reset Settings...", "", true},
+        {"Help", "Menu_Help_Howto", "&How to use Polvane...", "", true},
+        {"Help", "Menu_Help_Search", "&Search...", "F1", true},
+        {"Help", "Menu_Help_Trenn", "-", "", true},
+        {"Help", "Menu_Help_About", "&About...", "", true},
+    };
+    const char* top[][2] = {{"Menu_File", "&File"},       {"Menu_Edit", "&Edit"},
+                            {"Menu_MIDI", "&MIDI"},       {"Menu_Tone", "&Tone"},
+                            {"Menu_Windows", "&Windows"}, {"Menu_Help", "&Help"}};
+
+    std::vector<Entry> actual;
+    std::vector<QByteArray> store;
+    const auto bar = polvane().menuBar()->actions();
+    ASSERT_EQ(bar.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QMenu* m = bar[i]->menu();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->objectName(), top[i][0]);
+        EXPECT_EQ(m->title(), top[i][1]);
+        collect(m, plain(m->title()), actual, store);
+    }
+    ASSERT_EQ(actual.size(), std::size(expected));
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_STREQ(actual[i].path, expected[i].path) << i;
+        EXPECT_STREQ(actual[i].name, expected[i].name) << i;
+        EXPECT_STREQ(actual[i].caption, expected[i].caption) << expected[i].name;
+        EXPECT_STREQ(actual[i].shortcut, expected[i].shortcut) << expected[i].name;
+        EXPECT_EQ(actual[i].visible, expected[i].visible) << expected[i].name;
+    }
+    EXPECT_TRUE(polvane().Menu_MIDI_Seq_Load->isCheckable());
+    EXPECT_TRUE(polvane().Menu_Windows_SavePos->isCheckable());
+}
+
+TEST_F(Main_Menu, CheckMarksOfPreloadAndSavePositionsToggle) {
+    start();
+    Polvane& w = polvane();
+    for (QAction* a : {w.Menu_MIDI_Seq_Load, w.Menu_Windows_SavePos}) {
+        EXPECT_FALSE(a->isChecked());
+        a->trigger();
+        EXPECT_TRUE(a->isChecked());
+        a->trigger();
+        EXPECT_FALSE(a->isChecked());
+    }
+}
+
+TEST_F(Main_Menu, ResetSettingsRestoresTheDefaultGeometryOnYesOnly) {
+    struct Row {
+        int answer;
+        int ppi;
+        QSize size;
+        int remembered;
+    };
+    const Row rows[] = {{vbNo, 96, QSize(700, 600), 200},
+                        {vbYes, 96, QSize(540, 506), 1},
+                        {vbYes, 120, QSize(540, 516), 1}};
+    for (const Row& r : rows) {
+        start(r.ppi);
+        Polvane& w = polvane();
+        w.show();
+        w.setGeometry(100, 80, 700, 600);
+        fd_state().FD_Left = fd_state().FD_Top = 200;
+        editors().Patch_Left = editors().Patch_Top = 200;
+        seq().Seq_Left = seq().Seq_Top = 200;
+        boxes.calls.clear();
+        boxes.answer(r.answer);
+        w.Menu_Windows_Reset->trigger();
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, "Do you really want to RESET the window settings?");
+        EXPECT_EQ(boxes.calls[0].style, 36);
+        EXPECT_EQ(r.answer == vbYes ? w.frameGeometry().size() : w.geometry().size(), r.size)
+            << r.ppi;
+        if (r.answer == vbYes)
+            EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(0, 0));
+        for (int v : {int(fd_state().FD_Left), int(fd_state().FD_Top), int(editors().Patch_Left),
+                      int(editors().Patch_Top), int(seq().Seq_Left), int(seq().Seq_Top)})
+            EXPECT_EQ(v, r.remembered);
+        destroy_window();
+    }
+}
+
+TEST_F(Main_Menu, NewSequenceAsksFirstWhenTheSequenceChanged) {
+    struct Row {
+        int answer;
+        bool cleared;
+        const char* second_box;
+    };
+    // The save dialog of Yes is cancelled here: the sequence stays unsaved.
+    const Row rows[] = {
+        {vbNo, true, nullptr}, {vbCancel, false, nullptr}, {vbYes, false, "Sequence not saved."}};
+    for (const Row& r : rows) {
+        start();
+        seq().Seq_Data[5] = 127;
+        seq().Seq_Saved = 0;
+        boxes.calls.clear();
+        boxes.answer(r.answer);
+        polvane().Menu_File_Seq_New->trigger();
+        ASSERT_GE(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, "Save actual SEQUENCE first?");
+        EXPECT_EQ(boxes.calls[0].style, 35);
+        EXPECT_EQ(seq().Seq_Data[5] == 0, r.cleared) << r.answer;
+        if (r.second_box) {
+            ASSERT_EQ(boxes.calls.size(), 2u);
+            EXPECT_EQ(boxes.calls[1].text, r.second_box);
+            EXPECT_EQ(boxes.calls[1].style, 48);
+        } else {
+            EXPECT_EQ(boxes.calls.size(), 1u);
+        }
+        destroy_window();
+    }
+}
