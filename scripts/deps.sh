@@ -2,7 +2,7 @@
 # Installs the Debian packages Polvane needs to build, run and test; does nothing when all are present.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev librtmidi-dev
-          libgtest-dev libbenchmark-dev jackd2 clang libclang-rt-14-dev)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core jackd2 clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
