@@ -1,6 +1,7 @@
 #include "editors/editor_window.h"
 
 #include "editors/editor_state.h"
+#include "panel/editor_artwork.h"
 #include "panel/panel_state.h"
 #include "platform/pic_box.h"
 
@@ -132,6 +133,11 @@ Editor::Editor() {
     ED_Seq_Stop_Pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     Pic_Polvane = plain(this, "Pic_Polvane", 110, 50);
     Pic_Vorlan = plain(this, "Pic_Vorlan", 79, 14);
+
+    // The window's own pictures: the panel behind the controls and the two logos.
+    Use_Background(*this, Editor_Background());
+    Pic_Polvane->setPicture(Polvane_Logo());
+    Pic_Vorlan->setPicture(Vorlan_Logo());
 }
 
 std::vector<Pic_Box*> Editor::parameter_controls() const {
@@ -143,6 +149,7 @@ std::vector<Pic_Box*> Editor::parameter_controls() const {
 }
 
 void Editor::Form_Load() {
+    Editor_Pics();
     if (sub_window())
         sub_window()->setWindowFlags(Qt::FramelessWindowHint);
     editors().Blink_Phase = 0;

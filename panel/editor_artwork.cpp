@@ -56,8 +56,9 @@ class Plan_Builder {
         for (const QString& m : marks) {
             const int centre = lowest - 10 * i + 8;
             if (symbols)
-                plan.texts.push_back({Art_Text::Symbol,
-                                      QRect(mark_x, centre - Mark_Height / 2, 12, Mark_Height), m});
+                plan.texts.push_back(
+                    {Art_Text::Symbol,
+                     QRect(mark_x, centre - Mark_Height / 2, mark_width, Mark_Height), m});
             else
                 mark(m, mark_x, centre, mark_width);
             ++i;
@@ -97,10 +98,10 @@ Art_Plan Build_Editor_Plan() {
     b.caption("CUTOFF", 407, 44, 18);
     b.caption("RES", 446, 30, 18);
     b.caption("LEVEL", 497, 38, 18);
-    b.lever("DCO1_Range", 19, 62, range, 37, 20);
+    b.lever("DCO1_Range", 19, 62, range, 37, 14);
     b.lever("DCO1_Waveform", 59, 62, waves, 77, 12, true);
-    b.lever("DCO2_Range", 119, 62, range, 137, 20);
-    b.lever("DCO2_Waveform", 159, 62, waves, 177, 12, true);
+    b.lever("DCO2_Range", 119, 62, range, 137, 14);
+    b.lever("DCO2_Waveform", 159, 62, waves, 176, 10, true);
     b.lever("DCO2_Crossmod", 189, 62, {"OFF", "SYN1", "SYN2", "XMOD"}, 207, 30);
     b.lever("VCF_HPF", 359, 62, bands, 377, 18);
     b.slider("Mixer_DCO1", 259, 112, true);
@@ -147,13 +148,13 @@ Art_Plan Build_Editor_Plan() {
                                 {"MODE", 407},
                                 {"DYN", 497}})
         b.caption(text, centre, 36, 264);
-    b.lever("DCO_Dynamics", 19, 308, dynamics, 37, 20);
+    b.lever("DCO_Dynamics", 19, 308, dynamics, 37, 16);
     b.lever("DCO_Mode", 59, 308, env_mode, 77, 21);
-    b.lever("Mixer_Dynamics", 259, 308, dynamics, 277, 20);
+    b.lever("Mixer_Dynamics", 259, 308, dynamics, 277, 16);
     b.lever("Mixer_Mode", 299, 308, env_mode, 317, 21);
-    b.lever("VCF_Dynamics", 359, 308, dynamics, 377, 20);
+    b.lever("VCF_Dynamics", 359, 308, dynamics, 377, 16);
     b.lever("VCF_Mode", 399, 308, env_mode, 417, 21);
-    b.lever("VCA_Dynamics", 489, 308, dynamics, 507, 20);
+    b.lever("VCA_Dynamics", 489, 308, dynamics, 507, 16);
 
     // Bottom row: LFO, the two envelopes and the chorus.
     b.title("LFO", 2, 110, 327);
@@ -179,8 +180,8 @@ Art_Plan Build_Editor_Plan() {
         b.slider(env1[i], 135 + 30 * i, 437, false);
         b.slider(env2[i], 315 + 30 * i, 437, false);
     }
-    b.lever("ENV1_Keyfollow", 265, 418, dynamics, 283, 24);
-    b.lever("ENV2_Keyfollow", 445, 418, dynamics, 463, 24);
+    b.lever("ENV1_Keyfollow", 265, 418, dynamics, 283, 16);
+    b.lever("ENV2_Keyfollow", 445, 418, dynamics, 463, 16);
     b.lever("Chorus_Mode", 488, 418, {"OFF", "1", "2"}, 506, 21);
     return b.plan;
 }

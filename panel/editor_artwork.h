@@ -30,8 +30,8 @@ struct Art_Text {
 struct Art_Plan {
     std::vector<Art_Slot> grooves;
     std::vector<Art_Text> texts;
-    std::vector<QRect> ticks;  // value marks beside the slots
-    std::vector<QRect> rules;  // lines under the section titles
+    std::vector<QRect> ticks; // value marks beside the slots
+    std::vector<QRect> rules; // lines under the section titles
 };
 
 const Art_Plan& Editor_Art_Plan();

@@ -36,10 +36,11 @@ QPixmap Cap(int w, int h) {
 QPixmap Lever(bool grip_left, bool lit) {
     QPixmap pic = Cap(16, 16);
     QPainter p(&pic);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(lit ? panel_style::Lit_Red : Qt::black);
-    p.drawEllipse(QRectF(grip_left ? 3 : 8, 5.5, 5, 5));
+    // Crisp pixels: the highlighted partner must differ only in the dot's own pixels.
+    const QColor dot = lit ? panel_style::Lit_Red : QColor(Qt::black);
+    const int x = grip_left ? 3 : 8;
+    p.fillRect(x + 1, 5, 3, 5, dot);
+    p.fillRect(x, 6, 5, 3, dot);
     return pic;
 }
 
@@ -166,9 +167,9 @@ struct Store {
     QPixmap start_enabled, start_disabled, stop_enabled, stop_disabled;
 
     Store() {
-        buttons = {Lever(true, false), Lever(true, true),  Lever(false, false), Lever(false, true),
-                   Pointer(false),     Pointer(true),      Slider(false),       Slider(true),
-                   Knob_Body(),        Keyboard(false),    Keyboard(true)};
+        buttons = {Lever(true, false), Lever(true, true), Lever(false, false), Lever(false, true),
+                   Pointer(false),     Pointer(true),     Slider(false),       Slider(true),
+                   Knob_Body(),        Keyboard(false),   Keyboard(true)};
         led = {Led(QColor(90, 20, 20), true),   Led(panel_style::Lit_Red, true),
                Led(QColor(40, 90, 255), true),  Led(QColor(40, 220, 60), true),
                Led(QColor(250, 220, 40), true), Led(QColor(85, 75, 75), false)};
@@ -195,16 +196,42 @@ const Store& store() {
 
 } // namespace
 
-const QPixmap& Buttons(int index) { return store().buttons.at(index); }
-const QPixmap& LED(int index) { return store().led.at(index); }
-const QPixmap& Seq_Keys(int index) { return store().seq_keys.at(index); }
-const QPixmap& Button_Up3D() { return store().up3d; }
-const QPixmap& Button_Dn3D() { return store().dn3d; }
-const QPixmap& Dlg2_Up() { return store().dlg_up; }
-const QPixmap& Dlg2_Dn() { return store().dlg_dn; }
-const QPixmap& Dlg2_Ok() { return store().dlg_ok; }
-const QPixmap& Dlg2_Cancel() { return store().dlg_cancel; }
-const QPixmap& Start_Enabled() { return store().start_enabled; }
-const QPixmap& Start_Disabled() { return store().start_disabled; }
-const QPixmap& Stop_Enabled() { return store().stop_enabled; }
-const QPixmap& Stop_Disabled() { return store().stop_disabled; }
+const QPixmap& Buttons(int index) {
+    return store().buttons.at(index);
+}
+const QPixmap& LED(int index) {
+    return store().led.at(index);
+}
+const QPixmap& Seq_Keys(int index) {
+    return store().seq_keys.at(index);
+}
+const QPixmap& Button_Up3D() {
+    return store().up3d;
+}
+const QPixmap& Button_Dn3D() {
+    return store().dn3d;
+}
+const QPixmap& Dlg2_Up() {
+    return store().dlg_up;
+}
+const QPixmap& Dlg2_Dn() {
+    return store().dlg_dn;
+}
+const QPixmap& Dlg2_Ok() {
+    return store().dlg_ok;
+}
+const QPixmap& Dlg2_Cancel() {
+    return store().dlg_cancel;
+}
+const QPixmap& Start_Enabled() {
+    return store().start_enabled;
+}
+const QPixmap& Start_Disabled() {
+    return store().start_disabled;
+}
+const QPixmap& Stop_Enabled() {
+    return store().stop_enabled;
+}
+const QPixmap& Stop_Disabled() {
+    return store().stop_disabled;
+}

@@ -11,7 +11,7 @@ namespace {
 constexpr int X0 = 70;
 constexpr int X1 = 530;
 constexpr int Top = 700;
-constexpr int T = 76;  // stroke
+constexpr int T = 76;   // stroke
 constexpr int Gap = 14; // dark gap between neighbouring segments
 constexpr int L = X0 + T / 2;
 constexpr int R = X1 - T / 2;
@@ -22,14 +22,14 @@ constexpr int XC = (L + R) / 2;
 
 Contour Horizontal(int xa, int xb, int y) {
     const int h = T / 2;
-    return {{xa + Gap, y},     {xa + Gap + h, y + h}, {xb - Gap - h, y + h},
-            {xb - Gap, y},     {xb - Gap - h, y - h}, {xa + Gap + h, y - h}};
+    return {{xa + Gap, y}, {xa + Gap + h, y + h}, {xb - Gap - h, y + h},
+            {xb - Gap, y}, {xb - Gap - h, y - h}, {xa + Gap + h, y - h}};
 }
 
 Contour Vertical(int x, int ya, int yb) {
     const int h = T / 2;
-    return {{x, ya + Gap},     {x - h, ya + Gap + h}, {x - h, yb - Gap - h},
-            {x, yb - Gap},     {x + h, yb - Gap - h}, {x + h, ya + Gap + h}};
+    return {{x, ya + Gap}, {x - h, ya + Gap + h}, {x - h, yb - Gap - h},
+            {x, yb - Gap}, {x + h, yb - Gap - h}, {x + h, ya + Gap + h}};
 }
 
 // A slanted bar between the inner corners of one quarter of the cell.
@@ -52,15 +52,15 @@ Contour Square(int cx, int y0) {
 
 Contour Segment(const std::string& name) {
     static const std::map<std::string, Contour> segments = {
-        {"T1", Horizontal(L, XC, YT)},     {"T2", Horizontal(XC, R, YT)},
-        {"M1", Horizontal(L, XC, YM)},     {"M2", Horizontal(XC, R, YM)},
-        {"B1", Horizontal(L, XC, YB)},     {"B2", Horizontal(XC, R, YB)},
-        {"UL", Vertical(L, YM, YT)},       {"UR", Vertical(R, YM, YT)},
-        {"LL", Vertical(L, YB, YM)},       {"LR", Vertical(R, YB, YM)},
-        {"UC", Vertical(XC, YM, YT)},      {"LC", Vertical(XC, YB, YM)},
-        {"DUL", Diagonal(L, YT, XC, YM)},  {"DUR", Diagonal(R, YT, XC, YM)},
-        {"DLL", Diagonal(L, YB, XC, YM)},  {"DLR", Diagonal(R, YB, XC, YM)},
-        {"DOT", Square(XC, 0)},            {"COLLO", Square(XC, 170)},
+        {"T1", Horizontal(L, XC, YT)},    {"T2", Horizontal(XC, R, YT)},
+        {"M1", Horizontal(L, XC, YM)},    {"M2", Horizontal(XC, R, YM)},
+        {"B1", Horizontal(L, XC, YB)},    {"B2", Horizontal(XC, R, YB)},
+        {"UL", Vertical(L, YM, YT)},      {"UR", Vertical(R, YM, YT)},
+        {"LL", Vertical(L, YB, YM)},      {"LR", Vertical(R, YB, YM)},
+        {"UC", Vertical(XC, YM, YT)},     {"LC", Vertical(XC, YB, YM)},
+        {"DUL", Diagonal(L, YT, XC, YM)}, {"DUR", Diagonal(R, YT, XC, YM)},
+        {"DLL", Diagonal(L, YB, XC, YM)}, {"DLR", Diagonal(R, YB, XC, YM)},
+        {"DOT", Square(XC, 0)},           {"COLLO", Square(XC, 170)},
         {"COLHI", Square(XC, 450)},
     };
     return segments.at(name);
@@ -248,8 +248,8 @@ std::vector<std::uint8_t> Glyf_Entry(const std::vector<Contour>& contours) {
 
 std::vector<std::uint8_t> Name_Table(const std::string& family) {
     const std::vector<std::pair<int, std::string>> names = {
-        {1, family},           {2, "Regular"},    {3, "Polvane " + family + " Regular"},
-        {4, family},           {5, "Version 1.0"}, {6, family}};
+        {1, family}, {2, "Regular"},     {3, "Polvane " + family + " Regular"},
+        {4, family}, {5, "Version 1.0"}, {6, family}};
     Writer strings;
     Writer w;
     const unsigned count = static_cast<unsigned>(names.size() * 2);
@@ -397,11 +397,11 @@ std::vector<std::uint8_t> Build_Font(const std::string& family) {
     os2.s16(50);
     os2.s16(300);
     os2.s16(0);
-    os2.zeros(10);      // panose
-    os2.u32(1);         // Basic Latin
+    os2.zeros(10); // panose
+    os2.u32(1);    // Basic Latin
     os2.zeros(12);
     os2.tag("PLVN");
-    os2.u16(0x40);      // regular
+    os2.u16(0x40); // regular
     os2.u16(First_Char);
     os2.u16(Last_Char);
     os2.s16(Ascender);
@@ -409,7 +409,7 @@ std::vector<std::uint8_t> Build_Font(const std::string& family) {
     os2.s16(0);
     os2.u16(Ascender);
     os2.u16(-Descender);
-    os2.u32(1);         // Latin 1 code page
+    os2.u32(1); // Latin 1 code page
     os2.u32(0);
     os2.s16(Top);
     os2.s16(Top);
