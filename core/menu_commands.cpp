@@ -10,6 +10,7 @@
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
+#include "panel/picture_store.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"

@@ -2,7 +2,6 @@
 
 #include "core/tone_store.h"
 #include "sequencer/sequence_state.h"
-#include <QPixmap>
 #include <QString>
 
 void MIDI_Init() {}
@@ -36,9 +35,6 @@ void MIDI_Setup_Show() {}
 
 void SEQ_Save() {}
 void File_Dlg_Show() {}
-QPixmap Button_Up3D() {
-    return {};
-}
 void Sequencer_Start_Released() {}
 void Sequencer_Show() {}
 void Oscillator_Show() {}

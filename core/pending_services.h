@@ -19,11 +19,9 @@ void Menu_File_Seq_Recent_Click(int index);
 void Focus_Off();
 void MIDI_Setup_Show();
 
-class QPixmap;
 class QString;
 void SEQ_Save();
 void File_Dlg_Show();
-QPixmap Button_Up3D();
 void Sequencer_Start_Released();
 void Sequencer_Show();
 void Oscillator_Show();
