@@ -4,10 +4,6 @@
 #include "sequencer/sequence_state.h"
 #include <QString>
 
-void MIDI_Init() {}
-void Settings_Load() {}
-void Settings_Save() {}
-
 void Synth_Select() {}
 void Tone_New() {
     tones().Tone_Saved = true;

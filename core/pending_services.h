@@ -3,10 +3,6 @@
 // declarations here (and their least bodies in the .cpp) when its real ones land; the main
 // window then includes the owner's header. The file goes when it is empty.
 
-void MIDI_Init();
-void Settings_Load();
-void Settings_Save();
-
 void Synth_Select();
 void Tone_New();
 void Menu_File_SYX_Save_Click();

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/midi_state.h"
 #include "core/tone_store.h"
+#include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
 #include "panel/panel_state.h"
 #include "platform/midi_recorder.h"
@@ -16,6 +17,7 @@ void reset_all_state() {
     // No test reaches a real MIDI port unless it installs the real backend itself.
     platform::midi_use_recorder();
     tones_reset();
+    fd_reset();
     seq_reset();
     editors_reset();
     panel_reset();

@@ -15,6 +15,7 @@ struct Tone_Store {
     QString Tone_Path;
     QString Tone_Name_Text;
     QString Synth_Name = QStringLiteral("JX-8P");
+    uint8_t Autosend = 0; // 1: every edit and loaded tone is sent at once
 };
 
 Tone_Store& tones();

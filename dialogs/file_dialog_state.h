@@ -16,9 +16,17 @@ struct File_Dialog_State {
     QString FD_Drive;
     // Set when this opening took a copy of the tone; only then may the copy be put back.
     bool Backup_Taken = false;
-    // Where the dialog opens, in twips inside the main window.
-    int16_t FD_Left = 0;
+
+    // Kept in the settings file between runs.
+    int16_t FD_Left = 0; // twips, where the dialog opens inside the main window
     int16_t FD_Top = 0;
+    uint8_t Autoplay = 0;   // 1: a previewed tone is played
+    uint8_t Soundcheck = 0; // 0: the preview plays a note, 1: the sequence
+    uint8_t Soundcheck_Note = 0;
+    uint8_t Soundcheck_Velocity = 0;
+    QString Tones_Dir; // start folders, each ending in a separator when read from the settings
+    QString Sequences_Dir;
+    QString Oscillators_Dir;
 };
 
 File_Dialog_State& fd_state();

@@ -63,6 +63,9 @@ TEST_F(Main_Window, ScreenResolutions) {
     };
     for (const Row& row : {Row{96, true, 1.0f}, Row{120, true, 1.25f}, Row{144, false, 0}}) {
         SCOPED_TRACE(row.ppi);
+        // The previous row's exit wrote the file; a new program knows no settings path yet.
+        QFile::remove(folder.filePath("Polvane.INI"));
+        app().INI_Path.clear();
         boxes.calls.clear();
         tones().Tone_Saved = false; // a stopped start-up must ask nothing even so
         seq().Seq_Saved = 0;

@@ -1,0 +1,13 @@
+#pragma once
+// The MIDI devices at start-up: both lists, the channel and the chosen devices from the settings.
+
+#include <QString>
+
+void MIDI_Init();
+void MIDI_Enum_Devices();
+void MIDI_Load_Config();
+void MIDI_Check_Out_Config();
+void MIDI_Check_In_Config();
+// The position of the device of that name (blanks around it ignored, case counted), or -1.
+int MIDI_Find_Out(const QString& name);
+int MIDI_Find_In(const QString& name);

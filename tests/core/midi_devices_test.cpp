@@ -1,0 +1,140 @@
+#include "core/app_state.h"
+#include "core/midi_devices.h"
+#include "core/midi_state.h"
+#include "platform/midi_recorder.h"
+#include "tests/support/msgbox_recorder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MidiDevices : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app().INI_Path = dir.filePath("Polvane.INI");
+    }
+    void settings(const QByteArray& midi_section) {
+        QFile f(app().INI_Path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[MIDI]\r\n" + midi_section);
+    }
+    QStringList texts() const {
+        QStringList t;
+        for (const auto& c : boxes.calls)
+            t << c.text;
+        return t;
+    }
+    QTemporaryDir dir;
+    platform::Midi_Recorder& rec = platform::midi_use_recorder();
+    MsgBox_Recorder boxes;
+};
+
+struct Config_Case {
+    const char* what;
+    std::vector<std::string> outputs;
+    QByteArray settings;
+    int out_index;
+    QStringList boxes;
+};
+
+TEST_F(MidiDevices, TheConfiguredOutputIsFoundByItsExactName) {
+    const QString long_name = "JACK port of the studio's second rack synthesizer, left side: in";
+    const Config_Case cases[] = {
+        {"second", {"A", "B"}, "Output=B\r\nInput=Recorder In\r\n", 1, {}},
+        {"blanks", {"A", "B"}, "OUTPUT=  B  \r\nInput=Recorder In\r\n", 1, {}},
+        {"first of twins", {"X", "A", "A"}, "Output=A\r\nInput=Recorder In\r\n", 1, {}},
+        {"long name",
+         {"A", long_name.toStdString()},
+         "Output=" + long_name.toUtf8() + "\r\nInput=Recorder In\r\n",
+         1,
+         {}},
+        {"case differs",
+         {"A", "B"},
+         "Output=b\r\nInput=Recorder In\r\n",
+         -1,
+         {"MIDI output device (b) not available - starting MIDI setup."}},
+        {"lower-case placeholder",
+         {"A"},
+         "Output=not configured\r\nInput=Recorder In\r\n",
+         -1,
+         {"MIDI output device (not configured) not available - starting MIDI setup."}},
+        {"missing",
+         {"A"},
+         "Input=Recorder In\r\n",
+         0,
+         {"MIDI output device not configured - starting MIDI setup."}},
+        {"both missing",
+         {"A"},
+         "",
+         0,
+         {"MIDI output device not configured - starting MIDI setup.",
+          "MIDI input device not configured - starting MIDI setup."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        midi_reset();
+        app().MIDI_Setup_Needed = 0;
+        boxes.calls.clear();
+        rec.outputs = c.outputs;
+        settings(c.settings);
+        MIDI_Init();
+        EXPECT_EQ(midi().MIDI_Out_Index, c.out_index);
+        EXPECT_EQ(texts(), c.boxes);
+        EXPECT_EQ(app().MIDI_Setup_Needed, c.boxes.isEmpty() ? 0 : 1);
+        EXPECT_EQ(midi().MIDI_Out_Enabled, 1);
+        EXPECT_EQ(midi().MIDI_Out_Handle, -1);
+        EXPECT_TRUE(rec.events.empty()) << "nothing is opened at start-up";
+    }
+}
+
+TEST_F(MidiDevices, MissingDevicesAreReportedOutputFirstAndSwitchOutputOff) {
+    struct Case {
+        std::vector<std::string> outputs, inputs;
+        QStringList boxes;
+        int enabled, no_in;
+    };
+    const QString no_out = "No MIDI output device installed. MIDI functions disabled";
+    const QString no_in = "No MIDI input device installed. MIDI IN functions disabled";
+    for (const Case& c : {Case{{}, {}, {no_out, no_in}, 0, -1}, Case{{}, {"In"}, {no_out}, 0, 0},
+                          Case{{"Out"}, {}, {no_in}, 1, -1}}) {
+        midi_reset();
+        app().MIDI_Setup_Needed = 0;
+        boxes.calls.clear();
+        rec.outputs = c.outputs;
+        rec.inputs = c.inputs;
+        settings("Output=Out\r\n");
+        MIDI_Init();
+        EXPECT_EQ(texts(), c.boxes);
+        EXPECT_EQ(midi().MIDI_Out_Enabled, c.enabled);
+        EXPECT_EQ(midi().No_MIDI_In, c.no_in);
+        EXPECT_EQ(app().MIDI_Setup_Needed, 0) << "nothing to set up without devices";
+        EXPECT_EQ(midi().MIDI_In_Handle, -1);
+    }
+}
+
+TEST_F(MidiDevices, TheChannelComesFromTheSettingsAndSetsTheSequencerStatus) {
+    for (const auto& [text, channel] : std::vector<std::pair<QByteArray, int>>{
+             {"16", 16}, {"-5", 5}, {"17", 1}, {"garbage", 1}, {"", 1}}) {
+        midi_reset();
+        settings("Channel=" + text + "\r\nOutput=Recorder Out\r\nInput=Recorder In\r\n");
+        MIDI_Init();
+        EXPECT_EQ(midi().MIDI_Channel, channel) << text.constData();
+        EXPECT_EQ(midi().Seq_Msg.status, 0x90 + channel - 1);
+        EXPECT_EQ(midi().Receive_Mode, 0);
+    }
+}
+
+TEST_F(MidiDevices, InputDevicesAreListedButNeverOpened) {
+    rec.inputs = {"Keyboard", "Pads"};
+    settings("Output=Recorder Out\r\nInput=Pads\r\n");
+    MIDI_Init();
+    EXPECT_EQ(midi().MIDI_In_Caps, (QStringList{"Keyboard", "Pads"}));
+    EXPECT_EQ(midi().MIDI_In_Index, 1);
+    EXPECT_EQ(midi().MIDI_In_Handle, -1);
+    EXPECT_TRUE(rec.events.empty());
+}
+
+} // namespace
