@@ -36,6 +36,7 @@ class Settings : public App_Fixture {
 };
 
 TEST_F(Settings, WithoutAFileTheProgramStartsFromItsDefaults) {
+    QFile::remove(ini());
     start();
     const Polvane& w = polvane();
     EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(0, 0));
@@ -57,6 +58,7 @@ TEST_F(Settings, WithoutAFileTheProgramStartsFromItsDefaults) {
 }
 
 TEST_F(Settings, ExitWritesEveryKeyInItsOrder) {
+    QFile::remove(ini());
     start();
     Polvane& w = polvane();
     w.move(12, 34);
@@ -221,6 +223,7 @@ TEST_F(Settings, AValueWithALineBreakIsNeverWritten) {
 
 TEST_F(Settings, AFileThatCannotBeWrittenIsReportedOnce) {
     start();
+    QFile::remove(ini());
     QDir().mkpath(ini()); // a folder where the file should be
     boxes.calls.clear();
     Settings_Save();

@@ -4,10 +4,15 @@
 #include "platform/system.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 void App_Fixture::SetUp() {
     ASSERT_TRUE(folder.isValid());
     set_program_folder(folder.path());
+    // A machine whose MIDI devices are set up, so start-up asks for no setup.
+    QFile settings(folder.filePath("Polvane.INI"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[MIDI]\nOutput=Recorder Out\nInput=Recorder In\n");
 }
 
 void App_Fixture::destroy_window() {
