@@ -110,7 +110,7 @@ Editor::Editor() {
     DCO2_Tune_Knopf = pointer(DCO2_Tune, "DCO2_Tune_Knopf");
     DCO2_FTune_Knopf = pointer(DCO2_FTune, "DCO2_FTune_Knopf");
 
-    auto plain = [this](QWidget* parent, const char* name, int w, int h) {
+    auto plain = [](QWidget* parent, const char* name, int w, int h) {
         auto* c = new Pic_Box(parent, QString::fromLatin1(name));
         c->setTabStop(false);
         c->resize(w, h);

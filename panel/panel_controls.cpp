@@ -8,7 +8,8 @@
 QWidget* find_loaded_form(const QString& name) {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* f = qobject_cast<Form*>(w);
-        if (f && f->is_loaded() && f->objectName() == name)
+        if (f && f->is_loaded() &&
+            (f->objectName() == name || QLatin1String(f->metaObject()->className()) == name))
             return f;
     }
     return nullptr;

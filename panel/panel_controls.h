@@ -12,7 +12,7 @@ class QWidget;
 // window's control is no longer referred to, even before Qt has deleted it.
 Pic_Box* live_control(Pic_Box* control);
 
-// The loaded window (Form) whose object name is `name`, or null.
+// The loaded window (Form) whose class or object name is `name`, or null.
 QWidget* find_loaded_form(const QString& name);
 
 // The Form a control belongs to, or null.

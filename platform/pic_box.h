@@ -34,7 +34,6 @@ class Pic_Box : public QWidget {
     void setWidth(int w) { resize(w, height()); }
     void setHeight(int h) { resize(width(), h); }
     bool Visible() const { return !isHidden(); }
-    void setVisible(bool visible) override { QWidget::setVisible(visible); }
     bool Enabled() const { return isEnabled(); }
 
     // A one-pixel border: Width and Height include it, the picture and any

@@ -95,6 +95,8 @@ TEST(EditorControls, TabOrderFollowsTheDesign) {
 }
 
 TEST(EditorControls, LoadFocusesTheFirstRangeLeverAndClosingForgetsIt) {
+    unload_form<Editor>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Editor& e = form<Editor>();
     EXPECT_EQ(panel().Current_Control.data(), e.DCO1_Range);
     panel().Saved_Control = e.VCF_Res;

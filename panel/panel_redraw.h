@@ -1,0 +1,19 @@
+// Redrawing a whole panel from the stored tone: nothing is sent, no byte and
+// no saved flag changes.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The name as the editors show it: the ten name bytes as characters, blanks
+// trimmed at both ends, in upper case.
+QString tone_name_from_bytes(const uint8_t* name_bytes);
+
+// Lays out the JX-8P editor from `Tone_Data`: its name box, its 41 levers and
+// sliders and its three knob pointers.
+void Editor_Redraw();
+
+// Lays out the JX-8P patch window from `Patch_Data`; a closed patch window is
+// left closed (it redraws itself when it loads).
+void Patch_Redraw();
