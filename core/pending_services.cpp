@@ -26,7 +26,6 @@ void Sequencer_Unload() {
 }
 void Menu_File_Seq_Recent_Click(int) {}
 
-void Focus_Off() {}
 void MIDI_Setup_Show() {}
 
 void SEQ_Save() {}

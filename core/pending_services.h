@@ -12,7 +12,6 @@ void SEQ_SaveAs();
 void Sequencer_Unload();
 void Menu_File_Seq_Recent_Click(int index);
 
-void Focus_Off();
 void MIDI_Setup_Show();
 
 class QString;

@@ -1,0 +1,19 @@
+// Focus marking of the panels: the focused control blinks between its normal
+// picture and a red-highlighted copy, chosen by its tag ("bl", "br", "bm",
+// "kn1", "kn2", "kn2f", "kn2fp", "knh", "led"). Focus_Off puts the normal
+// picture back. Marking never creates or loads a window: a control of a closed
+// window is simply no longer referred to.
+#pragma once
+
+class Pic_Box;
+class QString;
+
+// Gives `Current_Control` its normal picture by its tag (compared ignoring
+// case), relights the patch window's selected LEDs for an LED, and resets
+// `Knob_Last_X`. Does nothing while no control has the focus.
+void Focus_Off();
+
+// The pointer that shows the focus of a knob with this tag: the control itself
+// when it is that pointer, else the pointer of that name in the control's own
+// window. Null when there is none.
+Pic_Box* knob_pointer_of(Pic_Box* control, const QString& tag_lower);

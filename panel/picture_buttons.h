@@ -1,0 +1,30 @@
+// Push buttons, check boxes and option boxes drawn from pictures. A button is
+// a face with a label picture inside it named like the button plus "_Pic"; a
+// check box keeps its state in its Tag ("0" off, "3" on), an option-group
+// member too ("0", "1"). Disabling keeps the Tag, so the state survives.
+#pragma once
+
+class Pic_Box;
+class Pic_Array;
+
+// Pressed and released looks of the small 3D buttons: the face picture, and
+// for the buttons that carry a label the label at 4,4 pressed and 3,3
+// released ("ED_Seq_Start" and "ED_Seq_Stop" move the label on both editors).
+void Button_Down(Pic_Box& button);
+void Button_Up(Pic_Box& button);
+
+// The file dialog's large OK and Cancel buttons: label at 7,6 pressed, 6,5
+// released.
+void Button_Dlg_Down(Pic_Box& button);
+void Button_Dlg_Up(Pic_Box& button);
+
+void CB_Click(Pic_Box& box);
+void CB_Set(Pic_Box& box);
+void CB_Reset(Pic_Box& box);
+void CB_Enable(Pic_Box& box);
+void CB_Disable(Pic_Box& box);
+
+// Selects member `index` of an option group unless that member is disabled.
+void OB_Click(Pic_Array& group, int index);
+void OB_Disable(Pic_Box& box);
+void OB_Disable_All(Pic_Array& group);
