@@ -99,14 +99,25 @@ void new_tone() {
     t[20] = 64;
 }
 
-// The first tone of the factory bank: 67 bytes, 59 data bytes after a 7-byte header.
-void factory_tone() {
+// The tones of the factory bank: each a 67-byte message, 59 data bytes after a
+// 7-byte header.
+std::vector<QByteArray> factory_tones() {
     QFile f(QStringLiteral(POLVANE_FIXTURES "/jx8p-factory-bank.syx"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray bank = f.readAll();
-    ASSERT_GE(bank.size(), 67);
-    ASSERT_EQ(uint8_t(bank[0]), 0xF0);
-    std::memcpy(tones().Tone_Data, bank.constData() + 7, 59);
+    const QByteArray header("\xF0\x41\x35\x00\x21\x20\x01", 7);
+    std::vector<QByteArray> out;
+    for (int at = bank.indexOf(header); at >= 0 && at + 67 <= bank.size();
+         at = bank.indexOf(header, at + 67))
+        out.push_back(bank.mid(at + 7, 59));
+    return out;
+}
+
+void factory_tone() {
+    const std::vector<QByteArray> bank = factory_tones();
+    ASSERT_FALSE(bank.empty());
+    std::memcpy(tones().Tone_Data, bank.front().constData(), 59);
 }
 
 TEST(EditorRedraw, EveryControlFollowsItsByte) {
@@ -133,6 +144,20 @@ TEST(EditorRedraw, EveryControlFollowsItsByte) {
     }
     EXPECT_EQ(e.Tone_Name->text(), "PIANO 1");
     EXPECT_EQ(tones().Tone_Name_Text, "PIANO 1");
+}
+
+TEST(EditorRedraw, EveryFactoryTone) {
+    Editor& e = form<Editor>();
+    const std::vector<QByteArray> bank = factory_tones();
+    ASSERT_EQ(bank.size(), 32u);
+    for (const QByteArray& tone : bank) {
+        std::memcpy(tones().Tone_Data, tone.constData(), 59);
+        Editor_Redraw();
+        const QString name = QString::fromLatin1(tone.left(10)).trimmed().toUpper();
+        check_panel(e, name.toStdString().c_str());
+        EXPECT_EQ(e.Tone_Name->text(), name);
+        EXPECT_EQ(panel().Knob_Disp, FTune_Disp(tones().Tone_Data[20]));
+    }
 }
 
 TEST(EditorRedraw, NewToneShowsAnEmptyNameAndUprightPointers) {
