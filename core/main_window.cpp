@@ -16,7 +16,10 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "sequencer/sequence_files.h"
+#include "sequencer/sequence_playback.h"
 #include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +74,7 @@ Polvane::Polvane() {
     build_menus();
     Connect_Menu_Commands(*this);
     Timer_Display.onTick = [this] { Timer_Display_Timer(); };
+    Seq_Tmr.onTick = [] { Seq_Tmr_Timer(); };
 }
 
 void Polvane::build_menus() {

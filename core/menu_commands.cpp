@@ -15,7 +15,9 @@
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "sequencer/sequence_files.h"
 #include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,9 @@
 #include "core/pending_services.h"
 
 #include "core/tone_store.h"
-#include "sequencer/sequence_state.h"
+
 #include <QString>
+#include <random>
 
 void Synth_Select() {}
 void Tone_New() {
@@ -10,27 +11,16 @@ void Tone_New() {
 }
 void Menu_File_SYX_Save_Click() {}
 
-void Seq_Clear() {
-    auto& s = seq();
-    s.Seq_Step = 0;
-    for (auto& cell : s.Seq_Data)
-        cell = 0;
-    s.Seq_Saved = 255;
-    s.Seq_Path.clear();
-    s.Seq_File_Loaded = 0;
-    s.Seq_Running = 0;
-}
-void SEQ_SaveAs() {}
-void Sequencer_Unload() {
-    seq().Seq_Window_Open = 0;
-}
 void Menu_File_Seq_Recent_Click(int) {}
 
 void MIDI_Setup_Show() {}
 
-void SEQ_Save() {}
 void File_Dlg_Show() {}
-void Sequencer_Start_Released() {}
-void Sequencer_Show() {}
 void Oscillator_Show() {}
 void Help_Open(const QString&) {}
+
+double Rnd() {
+    static std::mt19937 generator;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+void Recent_Seq_Add(const QString&) {}

@@ -7,17 +7,14 @@ void Synth_Select();
 void Tone_New();
 void Menu_File_SYX_Save_Click();
 
-void Seq_Clear();
-void SEQ_SaveAs();
-void Sequencer_Unload();
 void Menu_File_Seq_Recent_Click(int index);
 
 void MIDI_Setup_Show();
 
 class QString;
-void SEQ_Save();
 void File_Dlg_Show();
-void Sequencer_Start_Released();
-void Sequencer_Show();
 void Oscillator_Show();
 void Help_Open(const QString& mode);
+
+double Rnd();
+void Recent_Seq_Add(const QString& path);

@@ -1,6 +1,7 @@
 #include "editors/editor_window.h"
 
 #include "editors/editor_state.h"
+#include "editors/sequence_buttons.h"
 #include "panel/editor_artwork.h"
 #include "panel/panel_state.h"
 #include "platform/pic_box.h"
@@ -150,6 +151,7 @@ std::vector<Pic_Box*> Editor::parameter_controls() const {
 
 void Editor::Form_Load() {
     Editor_Pics();
+    Connect_Sequence_Buttons({Keys_Pic, ED_Seq_Start, ED_Seq_Stop});
     if (sub_window())
         sub_window()->setWindowFlags(Qt::FramelessWindowHint);
     editors().Blink_Phase = 0;

@@ -1,0 +1,131 @@
+#include "editors/sequence_buttons.h"
+
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "editors/editor_window.h"
+#include "panel/picture_buttons.h"
+#include "panel/picture_store.h"
+#include "platform/pic_box.h"
+#include "sequencer/sequence_playback.h"
+#include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
+
+namespace {
+
+Sequence_Buttons editor_buttons() {
+    Editor& e = form<Editor>();
+    return {e.Keys_Pic, e.ED_Seq_Start, e.ED_Seq_Stop};
+}
+
+bool inside(const Pic_Box* box, float x, float y) {
+    const int b = box->border_width();
+    return x >= -b && y >= -b && x < box->width() - b && y < box->height() - b;
+}
+
+} // namespace
+
+void Connect_Sequence_Buttons(const Sequence_Buttons& c) {
+    c.Keys_Pic->MouseDown = [c](int button, int, float, float) { Keys_Pic_MouseDown(c, button); };
+    c.Keys_Pic->MouseUp = [c](int button, int, float, float) { Keys_Pic_MouseUp(c, button); };
+    c.ED_Seq_Start->MouseDown = [c](int, int, float, float) { ED_Seq_Start_MouseDown(c); };
+    c.ED_Seq_Start->MouseUp = [c](int button, int, float x, float y) {
+        ED_Seq_Start_MouseUp(c, button == 1 && inside(c.ED_Seq_Start, x, y));
+    };
+    c.ED_Seq_Start->Click = [] { ED_Seq_Start_Click(); };
+    c.ED_Seq_Stop->Click = [c] { ED_Seq_Stop_Click(c); };
+    c.ED_Seq_Stop->MouseDown = [c](int, int, float, float) { ED_Seq_Stop_MouseDown(c); };
+    c.ED_Seq_Stop->MouseUp = [c](int, int, float, float) { ED_Seq_Stop_MouseUp(c); };
+}
+
+bool Seq_Can_Start() {
+    const auto& s = seq();
+    return s.Seq_File_Loaded == 255 || s.Seq_Saved == 0;
+}
+
+void Keys_Pic_MouseDown(const Sequence_Buttons& c, int Button) {
+    const auto& s = seq();
+    bool first_step_used = false;
+    for (int k = 0; k < 13; ++k)
+        first_step_used = first_step_used || s.Seq_Data[k] != 0;
+    auto& m = midi();
+    if (Button == 1 && m.MIDI_Out_Enabled == 1) {
+        c.Keys_Pic->setPicture(Buttons(10));
+        if (m.MIDI_Out_Handle == -1)
+            MIDI_Out_Open();
+        if (first_step_used) {
+            Seq_Send_Rows(0);
+        } else {
+            // A failure switches output off or is reported once: the chord stops there.
+            for (int note : {60, 64, 67, 72}) {
+                if (m.MIDI_Out_Enabled != 1 || m.MIDI_Out_Handle == -1 || m.reporting_error)
+                    break;
+                MIDI_SendNote(note, 90);
+            }
+        }
+    } else if (Button == 2) {
+        MIDI_All_Notes_Off();
+    }
+}
+
+void Keys_Pic_MouseUp(const Sequence_Buttons& c, int Button) {
+    if (Button == 2)
+        c.Keys_Pic->setPicture(Buttons(9));
+}
+
+void ED_Seq_Start_MouseDown(const Sequence_Buttons& c) {
+    Button_Down(*c.ED_Seq_Start);
+}
+
+void ED_Seq_Start_MouseUp(const Sequence_Buttons& c, bool click_follows) {
+    // Without a click no playback follows, so the button must not stay down.
+    if (!click_follows || !Seq_Can_Start())
+        Button_Up(*c.ED_Seq_Start);
+}
+
+void ED_Seq_Start_Click() {
+    if (!Seq_Can_Start())
+        return;
+    MIDI_Out_Open();
+    auto& s = seq();
+    s.Seq_Step = 0;
+    midi().Seq_Msg.status = midi_note_on_status();
+    polvane().Seq_Tmr.setEnabled(true);
+    s.Seq_Running = 255;
+}
+
+void ED_Seq_Stop_Click(const Sequence_Buttons& c) {
+    polvane().Seq_Tmr.setEnabled(false);
+    // Only a loaded Sequencer window has lights to switch off; a closed one is not created.
+    Seq_Lights_Off();
+    seq().Seq_Step = 0;
+    c.Keys_Pic->setPicture(Buttons(9));
+    MIDI_All_Notes_Off();
+    MIDI_Out_Close();
+    seq().Seq_Running = 0;
+}
+
+void ED_Seq_Stop_MouseDown(const Sequence_Buttons& c) {
+    c.Keys_Pic->setPicture(Buttons(9));
+    Button_Down(*c.ED_Seq_Stop);
+}
+
+void ED_Seq_Stop_MouseUp(const Sequence_Buttons& c) {
+    Button_Up(*c.ED_Seq_Stop);
+    Button_Up(*c.ED_Seq_Start);
+    if (seq().Seq_Window_Open == 255) {
+        if (Sequencer* w = loaded_form<Sequencer>())
+            Button_Up(*w->Seq_Start);
+    }
+}
+
+void Editor_ED_Seq_Stop_Click() {
+    ED_Seq_Stop_Click(editor_buttons());
+}
+
+void Editor_ED_Seq_Stop_MouseUp() {
+    ED_Seq_Stop_MouseUp(editor_buttons());
+}
+
+void Editor_Seq_Start_Released() {
+    Button_Up(*form<Editor>().ED_Seq_Start);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+class Pic_Box;
+
+// The tone editors' audition keyboard picture and their sequence Start and Stop buttons.
+struct Sequence_Buttons {
+    Pic_Box* Keys_Pic;
+    Pic_Box* ED_Seq_Start;
+    Pic_Box* ED_Seq_Stop;
+};
+
+// Gives the three controls their mouse handlers.
+void Connect_Sequence_Buttons(const Sequence_Buttons& c);
+
+// Left button: plays the sequence's first step, or a C major chord when that step is empty;
+// right button: all notes off.
+void Keys_Pic_MouseDown(const Sequence_Buttons& c, int Button);
+void Keys_Pic_MouseUp(const Sequence_Buttons& c, int Button);
+void ED_Seq_Start_MouseDown(const Sequence_Buttons& c);
+// `click_follows`: the release is a left-button release over the button, which clicks it.
+void ED_Seq_Start_MouseUp(const Sequence_Buttons& c, bool click_follows);
+void ED_Seq_Start_Click();
+void ED_Seq_Stop_Click(const Sequence_Buttons& c);
+void ED_Seq_Stop_MouseDown(const Sequence_Buttons& c);
+void ED_Seq_Stop_MouseUp(const Sequence_Buttons& c);
+
+// A sequence may be started from an editor: a file was read, or the matrix edited since it was
+// last saved or made new.
+bool Seq_Can_Start();
+
+// The JX-8P editor's stop procedures, which the Sequencer window runs when its playback stops
+// or it closes.
+void Editor_ED_Seq_Stop_Click();
+void Editor_ED_Seq_Stop_MouseUp();
+// The JX-8P editor's Start button drawn released, as the main window does when it stops a
+// playing sequence.
+void Editor_Seq_Start_Released();

@@ -1,0 +1,198 @@
+#include "sequencer/sequence_files.h"
+
+#include "core/dialog_scheme.h"
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "core/pending_services.h"
+#include "dialogs/file_dialog_state.h"
+#include "editors/editor_window.h"
+#include "editors/sequence_buttons.h"
+#include "panel/picture_store.h"
+#include "platform/msgbox.h"
+#include "sequencer/sequence_file.h"
+#include "sequencer/sequence_playback.h"
+#include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Error numbers of the old file layer, which the messages show.
+constexpr int Err_File_Not_Found = 53;
+constexpr int Err_Access = 75;
+constexpr int Err_Path_Not_Found = 76;
+
+QString error_text(int number, const QString& description) {
+    return QStringLiteral("Error %1: %2").arg(number).arg(description);
+}
+
+QString save_error(const QString& path, const QString& description) {
+    const QFileInfo info(path);
+    return error_text(info.dir().exists() ? Err_Access : Err_Path_Not_Found, description);
+}
+
+} // namespace
+
+QString Seq_File_Name(const QString& path) {
+    QString dir = fd_state().Sequences_Dir.trimmed();
+    if (!dir.isEmpty() && !dir.endsWith('/') && !dir.endsWith('\\'))
+        dir += QDir::separator();
+    // A file outside the sequence folder keeps its whole path rather than losing a random head.
+    if (!dir.isEmpty() && path.startsWith(dir, Qt::CaseInsensitive))
+        return path.mid(dir.size());
+    return path;
+}
+
+bool SEQ_Load(const QString& path, const QString& mode) {
+    auto& s = seq();
+    const bool open = mode.compare(QStringLiteral("Open"), Qt::CaseInsensitive) == 0;
+    s.Seq_File = Seq_File_Name(path);
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(QStringLiteral("File not found: ") + path);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MsgBox(error_text(Err_Access, file.errorString()), 16);
+        return false;
+    }
+    const QByteArray bytes = file.read(Seq_File_Size);
+    if (file.error() != QFileDevice::NoError) {
+        MsgBox(error_text(Err_Access, file.errorString()), 16);
+        return false;
+    }
+    const auto image =
+        Seq_Parse(reinterpret_cast<const uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+    if (!image) {
+        if (open)
+            MsgBox(QStringLiteral("Wrong SEQUENCE format!"), 16);
+        return false;
+    }
+
+    // A foreign file may hold any byte: tempo and range stay within what the window can show.
+    s.Seq_Tempo_Value = static_cast<int16_t>(Seq_Tempo_From_Byte(image->tempo));
+    s.Seq_Base_Note = image->base_note;
+    s.Seq_Range_Index = static_cast<int16_t>(Seq_Range_From_Base(image->base_note));
+    Seq_Set_Interval(s.Seq_Tempo_Value);
+    Sequencer* window = open && s.Seq_Window_Open == 255 ? loaded_form<Sequencer>() : nullptr;
+    if (window)
+        window->Show_File_Settings();
+    for (int i = 0; i < Seq_Cell_Count; ++i)
+        s.Seq_Data[i] = image->cells[std::size_t(i)];
+    if (window)
+        window->Seq_Redraw();
+    s.Seq_File_Loaded = 255;
+    if (!open)
+        return true;
+
+    polvane().Menu_File_Seq_Save->setEnabled(true);
+    Recent_Seq_Add(path);
+    s.Seq_Path = path;
+    fd_state().File_OK = 255;
+    s.Seq_Saved = 255;
+    Seq_Buttons_On();
+    return true;
+}
+
+bool SEQ_Save(QString* error) {
+    auto& s = seq();
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        else
+            MsgBox(text, 16);
+        return false;
+    };
+    const QFileInfo info(s.Seq_Path);
+    if (s.Seq_Path.isEmpty() || info.fileName().isEmpty() || info.isDir())
+        return fail(QStringLiteral("Wrong filename!"));
+
+    Seq_File_Image image;
+    image.tempo = static_cast<uint8_t>(s.Seq_Tempo_Value);
+    image.base_note = s.Seq_Base_Note;
+    for (int i = 0; i < Seq_Cell_Count; ++i)
+        image.cells[std::size_t(i)] = static_cast<uint8_t>(s.Seq_Data[i]);
+    const auto built = Seq_Build(image);
+    QByteArray content(reinterpret_cast<const char*>(built.data()), int(built.size()));
+    // The old writer overwrote from the first byte without shortening: keep a longer file's tail.
+    QFile old(s.Seq_Path);
+    if (old.exists() && old.open(QIODevice::ReadOnly)) {
+        const QByteArray previous = old.readAll();
+        if (previous.size() > content.size())
+            content += previous.mid(content.size());
+    }
+
+    QSaveFile file(s.Seq_Path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(save_error(s.Seq_Path, file.errorString()));
+    if (file.write(content) != content.size() || !file.commit()) {
+        const QString text = save_error(s.Seq_Path, file.errorString());
+        file.cancelWriting();
+        return fail(text);
+    }
+
+    Recent_Seq_Add(s.Seq_Path);
+    s.Seq_File = Seq_File_Name(s.Seq_Path);
+    if (Sequencer* window = loaded_form<Sequencer>())
+        window->Set_Caption();
+    polvane().Menu_File_Seq_Save->setEnabled(true);
+    s.Seq_Saved = 255;
+    return true;
+}
+
+void SEQ_SaveAs() {
+    fd_state().FD_Mode = QStringLiteral("SaveAs_SEQ");
+    File_Dlg_Show();
+    Dialog_Wait();
+}
+
+void Seq_Clear() {
+    auto& s = seq();
+    // A cleared sequence counts as stopped, so the timer stops with it and the notes end.
+    Polvane* main = polvane_if_exists();
+    if (main && main->Seq_Tmr.isEnabled()) {
+        Seq_Timer_Stop();
+        Seq_Lights_Off();
+        MIDI_All_Notes_Off();
+        Editor_Seq_Start_Released();
+    }
+    s.Seq_Step = 0;
+    for (auto& cell : s.Seq_Data)
+        cell = 0;
+    s.Seq_Saved = 255;
+    s.Seq_File.clear();
+    s.Seq_Range_Index = 2;
+    s.Seq_Tempo_Value = 30;
+    s.Seq_File_Loaded = 0;
+    s.Seq_Running = 0;
+    if (main)
+        main->Menu_File_Seq_Save->setEnabled(false);
+    if (Sequencer* window = loaded_form<Sequencer>()) {
+        window->Seq_Redraw();
+        // The window shows what a new sequence holds, so a save writes what the user sees.
+        window->Show_New_Settings();
+    } else if (main) {
+        Seq_Set_Interval(s.Seq_Tempo_Value);
+    }
+    Seq_Buttons_Off();
+}
+
+void Seq_Buttons_On() {
+    Editor& editor = form<Editor>();
+    editor.ED_Seq_Start_Pic->setPicture(Start_Enabled());
+    editor.ED_Seq_Stop_Pic->setPicture(Stop_Enabled());
+}
+
+void Seq_Buttons_Off() {
+    Editor& editor = form<Editor>();
+    editor.ED_Seq_Start_Pic->setPicture(Start_Disabled());
+    editor.ED_Seq_Stop_Pic->setPicture(Stop_Disabled());
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// .SEQ sequence files and the reset of the sequence.
+
+// Reads the file into the sequence. Mode "Open" (any case) also makes it the current sequence
+// file; any other mode ("Soundcheck") only previews it, passing an invalid file over silently.
+// Reports a missing file, a wrong format and read errors itself. True when a valid file was read.
+bool SEQ_Load(const QString& path, const QString& mode);
+
+// Writes the sequence to Seq_Path, replacing the file whole (bytes a longer file held after the
+// sequence are kept). On failure nothing changes: with `error` given the message goes there for
+// the caller to show, otherwise it is shown here. True when the file was written.
+bool SEQ_Save(QString* error = nullptr);
+
+// Lets the user choose a file in the file dialog, which writes it; returns once the dialog has
+// closed. Seq_Saved tells whether the sequence was saved.
+void SEQ_SaveAs();
+
+// A new, empty sequence; playback stops.
+void Seq_Clear();
+
+// The JX-8P editor's sequence button labels in their usable and unusable looks.
+void Seq_Buttons_On();
+void Seq_Buttons_Off();
+
+// The path as shown in the Sequencer window's caption: without the sequence folder in front.
+QString Seq_File_Name(const QString& path);

@@ -1,0 +1,198 @@
+#include "core/main_window.h"
+#include "dialogs/file_dialog_state.h"
+#include "sequencer/sequence_files.h"
+#include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
+#include "tests/support/app_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QScrollBar>
+
+namespace {
+
+class SequenceFiles : public App_Fixture {
+  protected:
+    void SetUp() override {
+        App_Fixture::SetUp();
+        start();
+        fd_state().Sequences_Dir = folder.path() + "/";
+        boxes.calls.clear();
+    }
+    QString path(const QString& name) const { return folder.path() + "/" + name; }
+    QByteArray seq_bytes(int tempo, int base, int fill = 0, const char* magic = "SEQ1") {
+        QByteArray b(magic, 4);
+        b.append(char(tempo));
+        b.append(char(base));
+        b.append(QByteArray(104, char(fill)));
+        return b;
+    }
+    void write(const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SequenceFiles, WrittenSequenceReopensAsItWas) {
+    auto& s = seq();
+    s.Seq_Tempo_Value = 97;
+    s.Seq_Base_Note = 50;
+    s.Seq_Data[0] = 127;
+    s.Seq_Data[14] = 63;
+    s.Seq_Data[103] = 127;
+    s.Seq_Saved = 0;
+    s.Seq_Path = path("Song.seq");
+    ASSERT_TRUE(SEQ_Save());
+    EXPECT_EQ(s.Seq_Saved, 255);
+    EXPECT_EQ(s.Seq_File, "Song.seq");
+    EXPECT_TRUE(polvane().Menu_File_Seq_Save->isEnabled());
+
+    const QByteArray file = read(s.Seq_Path);
+    ASSERT_EQ(file.size(), 110);
+    EXPECT_EQ(file.left(6), QByteArray("SEQ1\x61\x32", 6));
+    EXPECT_EQ(uint8_t(file[6 + 14]), 63);
+
+    Seq_Clear();
+    ASSERT_EQ(s.Seq_Data[0], 0);
+    ASSERT_TRUE(SEQ_Load(path("Song.seq"), "open"));
+    EXPECT_EQ(s.Seq_Tempo_Value, 97);
+    EXPECT_EQ(s.Seq_Base_Note, 50);
+    EXPECT_EQ(s.Seq_Range_Index, 2);
+    EXPECT_EQ(s.Seq_Data[0], 127);
+    EXPECT_EQ(s.Seq_Data[14], 63);
+    EXPECT_EQ(s.Seq_Data[103], 127);
+    EXPECT_EQ(s.Seq_Path, path("Song.seq"));
+    EXPECT_EQ(s.Seq_File_Loaded, 255);
+    EXPECT_EQ(polvane().Seq_Tmr.interval(), 77);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// Files no one here wrote: every byte that fits no control is kept inside what the window can
+// show, and the file's transposition comes back from its base note.
+TEST_F(SequenceFiles, ForeignValuesOpenSafelyWithTheWindowOpen) {
+    const struct {
+        int tempo, base;
+        int shown_tempo, interval, range, trans, base_after;
+    } cases[] = {
+        {30, 50, 30, 250, 2, 2, 50},    // "C2..C3" with "D"
+        {120, 84, 120, 62, 4, 12, 84},  // "C4..C5" with "C+"
+        {0, 60, 1, 7500, 3, 0, 60},     // tempo 0
+        {200, 79, 120, 62, 4, 7, 79},   // tempo over 120
+        {8, 10, 8, 938, 0, 0, 24},      // base below the lowest range
+        {255, 255, 120, 62, 4, 12, 84}, // every byte at its top
+    };
+    Sequencer& w = form<Sequencer>();
+    for (const auto& c : cases) {
+        write(path("f.seq"), seq_bytes(c.tempo, c.base));
+        ASSERT_TRUE(SEQ_Load(path("f.seq"), "Open")) << c.tempo << "/" << c.base;
+        EXPECT_EQ(seq().Seq_Tempo_Value, c.shown_tempo) << c.tempo;
+        EXPECT_EQ(w.Seq_Tempo->value(), c.shown_tempo) << c.tempo;
+        EXPECT_EQ(polvane().Seq_Tmr.interval(), c.interval) << c.tempo;
+        EXPECT_EQ(w.Seq_Range->currentIndex(), c.range) << c.base;
+        EXPECT_EQ(w.Seq_Trans->currentIndex(), c.trans) << c.base;
+        EXPECT_EQ(seq().Seq_Base_Note, c.base_after) << c.base;
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(SequenceFiles, CellsAreStoredAsReadWhateverTheirValue) {
+    write(path("loud.seq"), seq_bytes(30, 48, 200));
+    ASSERT_TRUE(SEQ_Load(path("loud.seq"), "Open"));
+    EXPECT_EQ(seq().Seq_Data[0], 200);
+    EXPECT_EQ(seq().Seq_Data[103], 200);
+}
+
+TEST_F(SequenceFiles, HeaderAndLengthDecideValidity) {
+    const struct {
+        QByteArray bytes;
+        bool valid;
+    } cases[] = {
+        {seq_bytes(30, 48, 0, "seq7"), true},
+        {seq_bytes(30, 48).left(100), false},
+        {seq_bytes(30, 48) + QByteArray(90, 'x'), true},
+        {seq_bytes(30, 48, 0, "SYX1"), false},
+        {QByteArray(), false},
+    };
+    for (const auto& c : cases) {
+        write(path("v.seq"), c.bytes);
+        boxes.calls.clear();
+        EXPECT_EQ(SEQ_Load(path("v.seq"), "Soundcheck"), c.valid) << c.bytes.left(4).constData();
+        EXPECT_TRUE(boxes.calls.empty()) << "a preview passes over a bad file silently";
+    }
+}
+
+TEST_F(SequenceFiles, BadFileInOpenModeKeepsTheGoodSequence) {
+    write(path("good.seq"), seq_bytes(40, 48, 127));
+    write(path("bad.seq"), seq_bytes(40, 48, 0, "XYZ1"));
+    ASSERT_TRUE(SEQ_Load(path("good.seq"), "Open"));
+    seq().Seq_Saved = 0;
+    EXPECT_FALSE(SEQ_Load(path("bad.seq"), "Open"));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Wrong SEQUENCE format!");
+    EXPECT_EQ(boxes.calls[0].style, 16);
+    EXPECT_EQ(seq().Seq_Data[5], 127);
+    EXPECT_EQ(seq().Seq_Path, path("good.seq"));
+    EXPECT_EQ(seq().Seq_Saved, 0);
+    EXPECT_EQ(seq().Seq_File, "bad.seq");
+}
+
+TEST_F(SequenceFiles, MissingFileIsReported) {
+    EXPECT_FALSE(SEQ_Load(path("none.seq"), "Open"));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "File not found: " + path("none.seq"));
+    EXPECT_EQ(boxes.calls[0].style, 0);
+}
+
+TEST_F(SequenceFiles, SavingOverALongerFileKeepsItsTail) {
+    write(path("long.seq"), QByteArray(300, '\x55'));
+    seq().Seq_Path = path("long.seq");
+    ASSERT_TRUE(SEQ_Save());
+    ASSERT_TRUE(SEQ_Save());
+    const QByteArray file = read(path("long.seq"));
+    ASSERT_EQ(file.size(), 300);
+    EXPECT_EQ(file.left(4), "SEQ1");
+    EXPECT_EQ(file.mid(110), QByteArray(190, '\x55'));
+}
+
+TEST_F(SequenceFiles, FailedSaveChangesNothingAndKeepsTheOldFile) {
+    Sequencer& w = form<Sequencer>();
+    write(path("kept.seq"), seq_bytes(30, 48, 63));
+    ASSERT_TRUE(SEQ_Load(path("kept.seq"), "Open"));
+    const QString caption = w.windowTitle();
+    seq().Seq_Data[0] = 127;
+    seq().Seq_Saved = 0;
+    for (const QString& target : {path("gone/new.seq"), path("")}) {
+        boxes.calls.clear();
+        seq().Seq_Path = target;
+        QString error;
+        EXPECT_FALSE(SEQ_Save(&error)) << target.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << target.toStdString();
+        EXPECT_TRUE(boxes.calls.empty()) << "the caller reports it";
+        EXPECT_FALSE(SEQ_Save()) << target.toStdString();
+        ASSERT_EQ(boxes.calls.size(), 1u) << target.toStdString();
+        EXPECT_EQ(boxes.calls[0].style, 16);
+        EXPECT_EQ(seq().Seq_Saved, 0);
+        EXPECT_EQ(w.windowTitle(), caption);
+    }
+    EXPECT_EQ(read(path("kept.seq")), seq_bytes(30, 48, 63));
+}
+
+TEST_F(SequenceFiles, ClearingAPlayingSequenceStopsIt) {
+    seq().Seq_Data[3] = 127;
+    seq().Seq_Running = 255;
+    polvane().Seq_Tmr.setEnabled(true);
+    Seq_Clear();
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_EQ(seq().Seq_Running, 0);
+    EXPECT_EQ(seq().Seq_Data[3], 0);
+    EXPECT_EQ(seq().Seq_Saved, 255);
+    EXPECT_EQ(seq().Seq_File_Loaded, 0);
+    EXPECT_FALSE(polvane().Menu_File_Seq_Save->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "editors/editor_window.h"
+#include "panel/picture_store.h"
+#include "platform/midi_recorder.h"
+#include "sequencer/sequence_playback.h"
+#include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
+#include "tests/support/app_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class SequencerWindow : public App_Fixture {
+  protected:
+    void SetUp() override {
+        App_Fixture::SetUp();
+        start();
+        midi().MIDI_Out_Enabled = 1;
+        midi().MIDI_Channel = 3;
+        boxes.calls.clear();
+    }
+    // The note-on messages that went out, in order.
+    std::vector<Bytes> notes() const {
+        std::vector<Bytes> out;
+        for (const Bytes& b : rec.sent())
+            if (!b.empty() && (b[0] & 0xF0) == 0x90)
+                out.push_back(b);
+        return out;
+    }
+    static void click(QWidget* w, Qt::MouseButton button, QPoint at) {
+        QTest::mouseClick(w, button, Qt::NoModifier, at);
+    }
+    platform::Midi_Recorder& rec = platform::midi_use_recorder();
+};
+
+TEST_F(SequencerWindow, LoadsWithItsLayoutAndSettings) {
+    seq().Seq_Range_Index = 3;
+    seq().Seq_Tempo_Value = 60;
+    Sequencer& w = form<Sequencer>();
+    EXPECT_EQ(seq().Seq_Window_Open, 255);
+    EXPECT_EQ(w.size(), QSize(269, 199));
+    EXPECT_EQ(w.windowTitle(), "Sequencer");
+    const struct {
+        QWidget* control;
+        QRect geometry;
+    } layout[] = {
+        {w.Seq_New, {2, 4, 38, 12}},
+        {&w.Seq_Clock(0), {44, 5, 10, 10}},
+        {&w.Seq_Clock(7), {128, 5, 10, 10}},
+        {&w.Seq_Keys(12), {2, 19, 38, 12}},
+        {&w.Seq_Keys(0), {2, 163, 38, 12}},
+        {w.Seq_Matrix, {44, 20, 95, 155}},
+        {w.Seq_Tempo_Label, {190, 4, 31, 14}},
+        {w.Seq_Tempo, {148, 23, 117, 16}},
+        {&w.Seq_Directions(8), {149, 141, 14, 14}},
+        {&w.Seq_Directions(7), {232, 141, 14, 14}},
+        {w.Seq_Start, {158, 170, 20, 20}},
+        {w.Seq_Stop, {184, 170, 20, 20}},
+        {&w.Seq_Pics(6), {51, 183, 10, 10}},
+    };
+    for (const auto& l : layout)
+        EXPECT_EQ(l.control->geometry(), l.geometry) << l.control->objectName().toStdString();
+    EXPECT_EQ(w.Seq_Range->currentText(), "C3..C4");
+    EXPECT_EQ(w.Seq_Trans->currentText(), "C");
+    EXPECT_EQ(seq().Seq_Base_Note, 60);
+    EXPECT_EQ(w.Seq_Tempo->value(), 60);
+    EXPECT_EQ(w.Seq_Tempo_Label->text(), "60");
+    EXPECT_EQ(polvane().Seq_Tmr.interval(), 125);
+    EXPECT_EQ(w.Seq_Mode(), 0);
+    EXPECT_EQ(w.Seq_Keys(1).Tag, "b");
+    EXPECT_EQ(w.Seq_Keys(12).Tag, "w");
+}
+
+TEST_F(SequencerWindow, MatrixClicksEditCellsAndOutsidePointsDoNothing) {
+    Sequencer& w = form<Sequencer>();
+    const struct {
+        Qt::MouseButton button;
+        QPoint at;
+        int cell, value;
+    } clicks[] = {
+        {Qt::LeftButton, {1, 1}, 0, 127},      {Qt::LeftButton, {1, 1}, 0, 0},
+        {Qt::RightButton, {13, 25}, 15, 63},   {Qt::LeftButton, {13, 25}, 15, 127},
+        {Qt::RightButton, {13, 25}, 15, 63},   {Qt::RightButton, {13, 25}, 15, 0},
+        {Qt::LeftButton, {94, 154}, 103, 127},
+    };
+    for (const auto& c : clicks) {
+        click(w.Seq_Matrix, c.button, c.at);
+        EXPECT_EQ(seq().Seq_Data[c.cell], c.value) << c.at.x() << "," << c.at.y();
+    }
+    EXPECT_EQ(seq().Seq_Saved, 0);
+
+    // A larger picture (as at 120 pixels per inch) must not let a point outside reach a cell.
+    int16_t before[104];
+    std::copy(std::begin(seq().Seq_Data), std::end(seq().Seq_Data), before);
+    w.Seq_Matrix->resize(130, 200);
+    for (QPoint at : {QPoint(100, 5), QPoint(5, 160), QPoint(120, 190)})
+        click(w.Seq_Matrix, Qt::LeftButton, at);
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(seq().Seq_Data)));
+}
+
+TEST_F(SequencerWindow, LetterKeysChooseTheTransposition) {
+    Sequencer& w = form<Sequencer>();
+    w.Seq_Range->setCurrentIndex(2);
+    w.Seq_Range_Click();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* entry;
+        int base;
+    } keys[] = {
+        {Qt::Key_G, Qt::NoModifier, "G", 55},    {Qt::Key_C, Qt::ShiftModifier, "C#", 49},
+        {Qt::Key_C, Qt::AltModifier, "C+", 60},  {Qt::Key_C, Qt::ControlModifier, "C+", 60},
+        {Qt::Key_H, Qt::NoModifier, "B", 59},    {Qt::Key_A, Qt::ControlModifier, "A", 57},
+        {Qt::Key_E, Qt::ShiftModifier, "E", 52}, {Qt::Key_X, Qt::NoModifier, "E", 52},
+    };
+    for (const auto& k : keys) {
+        // The window sees the key first, whichever control has the focus.
+        QTest::keyClick(w.Seq_Tempo, k.key, k.mods);
+        EXPECT_EQ(w.Seq_Trans->currentText(), k.entry)
+            << QKeySequence(k.key | k.mods).toString().toStdString();
+        EXPECT_EQ(seq().Seq_Base_Note, k.base);
+    }
+}
+
+TEST_F(SequencerWindow, KeysAuditionNotesOnTheChannel) {
+    Sequencer& w = form<Sequencer>();
+    seq().Seq_Base_Note = 48;
+    rec.events.clear();
+    click(&w.Seq_Keys(12), Qt::LeftButton, {5, 5});
+    click(&w.Seq_Keys(0), Qt::RightButton, {5, 5});
+    EXPECT_EQ(rec.sent(), (std::vector<Bytes>{{0x92, 60, 127}, {0xB2, 0x7B, 0}}));
+    EXPECT_EQ(w.Seq_Keys(12).Picture().cacheKey(), ::Seq_Keys(0).cacheKey());
+}
+
+TEST_F(SequencerWindow, StartPlaysAndStopEndsPlayback) {
+    Sequencer& w = form<Sequencer>();
+    seq().Seq_Data[13 * 2 + 12] = 127; // step 2, bottom row
+    click(&w.Seq_Directions(1), Qt::LeftButton, {3, 3});
+    click(w.Seq_Start, Qt::LeftButton, {5, 5});
+    EXPECT_TRUE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_EQ(seq().Seq_Running, 255);
+    EXPECT_EQ(seq().Seq_Step, 7) << "backward starts at the last step";
+    EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Dn3D().cacheKey());
+
+    click(w.Seq_Stop, Qt::LeftButton, {5, 5});
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_EQ(seq().Seq_Running, 0);
+    EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+    EXPECT_EQ(form<Editor>().ED_Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+}
+
+TEST_F(SequencerWindow, StartPressedWithoutAClickComesBackUp) {
+    Sequencer& w = form<Sequencer>();
+    click(w.Seq_Start, Qt::RightButton, {5, 5});
+    EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+    QTest::mousePress(w.Seq_Start, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Dn3D().cacheKey());
+    QTest::mouseRelease(w.Seq_Start, Qt::LeftButton, Qt::NoModifier, {40, 5});
+    EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+    EXPECT_EQ(form<Editor>().ED_Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+
+    midi().MIDI_Out_Enabled = 0;
+    click(w.Seq_Start, Qt::LeftButton, {5, 5});
+    EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+}
+
+TEST_F(SequencerWindow, ClosingStopsPlaybackAndClampsTheRememberedPosition) {
+    Sequencer& w = form<Sequencer>();
+    click(w.Seq_Start, Qt::LeftButton, {5, 5});
+    ASSERT_TRUE(polvane().Seq_Tmr.isEnabled());
+    polvane().Menu_Windows_SavePos->setChecked(true);
+    w.frame()->move(5000, 40);
+    ASSERT_TRUE(unload_form<Sequencer>());
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_EQ(seq().Seq_Running, 0);
+    EXPECT_EQ(seq().Seq_Window_Open, 0);
+    EXPECT_EQ(seq().Seq_Left, 32767);
+    EXPECT_EQ(seq().Seq_Top, 600);
+    EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
+}
+
+// Steps played by a run of ticks, read from the one loud cell each step holds in row 0.
+std::vector<int> played_steps(const std::vector<Bytes>& notes, int top_note) {
+    std::vector<int> steps;
+    for (std::size_t i = 0; i < notes.size(); i += 13) {
+        int step = -1;
+        for (std::size_t k = i; k < i + 13 && k < notes.size(); ++k)
+            if (notes[k][1] == top_note && notes[k][2] != 0)
+                step = notes[k][2] - 100;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+TEST_F(SequencerWindow, TicksPlayPingPongFromAClosedWindow) {
+    // Each step marks itself in row 0 with velocity 100 + step.
+    for (int step = 0; step < 8; ++step)
+        seq().Seq_Data[step * 13] = int16_t(100 + step);
+    seq().Seq_Range_Index = 1;
+    seq().Seq_Base_Note = 40; // a transposition the window's load resets
+    ASSERT_EQ(loaded_form<Sequencer>(), nullptr);
+    MIDI_Out_Open();
+    seq().Seq_Running = 255;
+    polvane().Seq_Tmr.setEnabled(true);
+    polvane().Seq_Tmr.fire();
+    Sequencer* w = loaded_form<Sequencer>();
+    ASSERT_NE(w, nullptr) << "the first tick reads the mode buttons of a loaded window";
+    EXPECT_EQ(seq().Seq_Base_Note, 36);
+    EXPECT_EQ(w->Seq_Clock(0).Picture().cacheKey(), Seq_LED(1).cacheKey());
+
+    click(&w->Seq_Directions(2), Qt::LeftButton, {3, 3});
+    rec.events.clear();
+    for (int i = 0; i < 16; ++i)
+        polvane().Seq_Tmr.fire();
+    const auto sent = notes();
+    ASSERT_EQ(sent.size(), 16u * 13u);
+    EXPECT_EQ(played_steps(sent, 48),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2}));
+    for (const Bytes& b : sent)
+        EXPECT_EQ(b[0], 0x92);
+    EXPECT_EQ(w->Seq_Clock(2).Picture().cacheKey(), Seq_LED(1).cacheKey());
+    EXPECT_EQ(w->Seq_Clock(1).Picture().cacheKey(), Seq_LED(0).cacheKey());
+}
+
+TEST_F(SequencerWindow, OutOfRangeCellsAndNotesAreClampedWhenSent) {
+    form<Sequencer>();
+    seq().Seq_Base_Note = 120; // rows 0..4 would be notes 132..128
+    seq().Seq_Data[5] = 200;
+    seq().Seq_Data[12] = 127;
+    MIDI_Out_Open();
+    midi().Seq_Msg.status = 0; // never a status byte of 0 on the wire
+    rec.events.clear();
+    Seq_Send_Rows(0);
+    const auto sent = rec.sent();
+    ASSERT_EQ(sent.size(), 8u);
+    EXPECT_EQ(sent.front(), (Bytes{0x92, 127, 127}));
+    EXPECT_EQ(sent.back(), (Bytes{0x92, 120, 127}));
+    EXPECT_EQ(seq().Seq_Data[5], 200) << "the stored cell stays as read";
+}
+
+TEST_F(SequencerWindow, AFailingOutputStopsTheStepAfterOneReport) {
+    form<Sequencer>();
+    MIDI_Out_Open();
+    rec.send_results = {-5, -5, -5, -5};
+    rec.events.clear();
+    seq().Seq_Running = 255;
+    polvane().Seq_Tmr.setEnabled(true);
+    polvane().Seq_Tmr.fire();
+    EXPECT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(rec.send_results.size(), 3u) << "one note tried, then the step ended";
+
+    // A failure that switches output off: the rest of the run goes on silently.
+    boxes.calls.clear();
+    rec.send_results = {7};
+    polvane().Seq_Tmr.fire();
+    polvane().Seq_Tmr.fire();
+    EXPECT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
+    EXPECT_EQ(seq().Seq_Step, 3) << "the steps go on without sound";
+}
+
+} // namespace
