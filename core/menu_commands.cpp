@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/main_window.h"
+#include "core/midi_input.h"
 #include "core/midi_output.h"
 #include "core/pending_services.h"
 #include "core/tone_store.h"
@@ -190,6 +191,7 @@ void Connect_Menu_Commands(Polvane& w) {
     on(w.Menu_Help_About, Menu_Help_About_Click);
     on(w.Menu_Help_Howto, Menu_Help_Howto_Click);
     on(w.Menu_Help_Search, Menu_Help_Search_Click);
+    on(w.Menu_Tone_Receive, Menu_Tone_Receive_Click);
     for (int i = 0; i < 4; ++i)
         QObject::connect(w.Menu_File_Seq_N[i], &QAction::triggered, &w,
                          [i] { Menu_File_Seq_Recent_Click(i + 1); });

@@ -10,6 +10,7 @@ void Tone_New() {
     tones().Tone_Saved = true;
 }
 void Menu_File_SYX_Save_Click() {}
+void Menu_File_SYX_SaveAs_Click() {}
 
 void Menu_File_Seq_Recent_Click(int) {}
 

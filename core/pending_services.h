@@ -6,6 +6,7 @@
 void Synth_Select();
 void Tone_New();
 void Menu_File_SYX_Save_Click();
+void Menu_File_SYX_SaveAs_Click();
 
 void Menu_File_Seq_Recent_Click(int index);
 
