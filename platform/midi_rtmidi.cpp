@@ -7,6 +7,10 @@
 
 #include <map>
 
+#ifdef __linux__
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -27,9 +31,16 @@ std::vector<RtMidi::Api> device_apis() {
     std::vector<RtMidi::Api> compiled;
     RtMidi::getCompiledApi(compiled);
     std::vector<RtMidi::Api> apis;
-    for (const auto api : compiled)
-        if (api != RtMidi::UNSPECIFIED && api != RtMidi::RTMIDI_DUMMY)
-            apis.push_back(api);
+    for (const auto api : compiled) {
+        if (api == RtMidi::UNSPECIFIED || api == RtMidi::RTMIDI_DUMMY)
+            continue;
+#ifdef __linux__
+        // Without a sequencer device ALSA can only fail, and says so on the console.
+        if (api == RtMidi::LINUX_ALSA && ::access("/dev/snd/seq", F_OK) != 0)
+            continue;
+#endif
+        apis.push_back(api);
+    }
     return apis;
 }
 
