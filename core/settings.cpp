@@ -221,8 +221,9 @@ void Settings_Load() {
     fd.Oscillators_Dir = start_folder("Oscillators");
 }
 
-void Settings_Save() {
-    INI_Write_Batch batch;
+namespace {
+
+void write_settings() {
     const int factor = twips_per_pixel();
     if (Polvane* w = polvane_if_exists()) {
         const QRect frame = w->frameGeometry();
@@ -262,6 +263,15 @@ void Settings_Save() {
                                       {"Oscillators", fd.Oscillators_Dir}}) {
         QString path = folder;
         INI_Write("Recent Files", key, Add_Backslash(path));
+    }
+}
+
+} // namespace
+
+void Settings_Save() {
+    {
+        INI_Write_Batch batch;
+        write_settings();
     }
     Do_Events();
 }
