@@ -1,5 +1,6 @@
 #include "core/app_state.h"
 #include "core/midi_devices.h"
+#include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "platform/midi_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -135,6 +136,31 @@ TEST_F(MidiDevices, InputDevicesAreListedButNeverOpened) {
     EXPECT_EQ(midi().MIDI_In_Index, 1);
     EXPECT_EQ(midi().MIDI_In_Handle, -1);
     EXPECT_TRUE(rec.events.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MidiDevicesReal, AMachineWithoutMIDISystemsRunsWithoutMIDI) {
+    if (QFile::exists("/dev/snd/seq"))
+        GTEST_SKIP() << "this machine has an ALSA sequencer";
+    const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
+    qputenv("JACK_DEFAULT_SERVER", "polvane-no-such-server");
+    platform::midi_set_backend(platform::make_rtmidi_backend());
+    MsgBox_Recorder boxes;
+    MIDI_Init();
+    MIDI_SendNote(60, 100);
+    MIDI_Send_SysEx({0xF0, 0x41, 0xF7});
+    if (server.isNull())
+        qunsetenv("JACK_DEFAULT_SERVER");
+    else
+        qputenv("JACK_DEFAULT_SERVER", server);
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[0].text, "No MIDI output device installed. MIDI functions disabled");
+    EXPECT_EQ(boxes.calls[1].text, "No MIDI input device installed. MIDI IN functions disabled");
+    EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
+    EXPECT_EQ(midi().MIDI_Out_Handle, -1);
 }
 
 } // namespace
