@@ -218,7 +218,7 @@ void Sequencer::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.fillRect(rect(), QColor(128, 128, 128));
     QFont f = font();
-    f.setPixelSize(10);
+    f.setPixelSize(9);
     f.setBold(true);
     g.setFont(f);
     auto caption = [&g](int x, int y, const QString& text) {
