@@ -189,6 +189,48 @@ TEST_F(SequencerWindow, ClosingStopsPlaybackAndClampsTheRememberedPosition) {
     EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
 }
 
+TEST_F(SequencerWindow, NewAsksForAnUnsavedSequenceAndAlwaysStops) {
+    const struct {
+        uint8_t saved;
+        int answer; // 0: no question expected
+        bool cleared;
+        int boxes;
+    } cases[] = {
+        {255, 0, true, 0},
+        {0, vbNo, true, 1},
+        {0, vbCancel, false, 1},
+        {0, vbYes, false, 2}, // the file dialog saved nothing: "Sequence not saved."
+    };
+    for (const auto& c : cases) {
+        Sequencer& w = form<Sequencer>();
+        seq().Seq_Data[20] = 127;
+        seq().Seq_Saved = c.saved;
+        w.Seq_Start_Click();
+        ASSERT_TRUE(polvane().Seq_Tmr.isEnabled());
+        boxes.calls.clear();
+        if (c.answer)
+            boxes.answer(c.answer);
+        click(w.Seq_New, Qt::LeftButton, {5, 5});
+        EXPECT_FALSE(polvane().Seq_Tmr.isEnabled()) << int(c.saved) << "/" << c.answer;
+        EXPECT_EQ(seq().Seq_Running, 0);
+        EXPECT_EQ(seq().Seq_Data[20], c.cleared ? 0 : 127) << int(c.saved) << "/" << c.answer;
+        ASSERT_EQ(int(boxes.calls.size()), c.boxes);
+        if (c.answer)
+            EXPECT_EQ(boxes.calls[0].text, "Save actual SEQUENCE first?");
+        if (c.boxes == 2)
+            EXPECT_EQ(boxes.calls[1].text, "Sequence not saved.");
+        EXPECT_EQ(w.Seq_New->Picture().cacheKey(), ::Seq_Keys(0).cacheKey());
+    }
+}
+
+TEST_F(SequencerWindow, TheMidiMenuShowsTheWindow) {
+    ASSERT_EQ(loaded_form<Sequencer>(), nullptr);
+    polvane().Menu_MIDI_Seq->trigger();
+    Sequencer* w = loaded_form<Sequencer>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->frame()->isHidden());
+}
+
 // Steps played by a run of ticks, read from the one loud cell each step holds in row 0.
 std::vector<int> played_steps(const std::vector<Bytes>& notes, int top_note) {
     std::vector<int> steps;
