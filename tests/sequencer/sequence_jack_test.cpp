@@ -43,11 +43,23 @@ TEST_F(SequenceJack, BackwardPlaybackArrivesStepByStep) {
     platform::midi_set_backend(platform::make_rtmidi_backend());
     start();
     boxes.calls.clear();
+    // A port just registered may take a moment to show in the server's list under load.
     int device = -1;
-    for (unsigned i = 0; i < platform::midiOutGetNumDevs(); ++i)
-        if (platform::midiOutGetDevCaps(i).find("polvane-seq-check") != std::string::npos)
-            device = int(i);
-    ASSERT_GE(device, 0) << "the receiver's port is listed";
+    std::string listed;
+    QElapsedTimer waited;
+    waited.start();
+    while (device < 0 && waited.elapsed() < 5000) {
+        listed.clear();
+        const unsigned count = platform::midiOutGetNumDevs();
+        for (unsigned i = 0; i < count; ++i) {
+            listed += platform::midiOutGetDevCaps(i) + "; ";
+            if (platform::midiOutGetDevCaps(i).find("polvane-seq-check") != std::string::npos)
+                device = int(i);
+        }
+        if (device < 0)
+            run_for(50);
+    }
+    ASSERT_GE(device, 0) << "the receiver's port is listed: " << listed;
     auto& m = midi();
     if (m.MIDI_Out_Handle != -1)
         MIDI_Out_Close_Until_Closed();
@@ -65,8 +77,7 @@ TEST_F(SequenceJack, BackwardPlaybackArrivesStepByStep) {
     w.Seq_Start_Click();
 
     std::vector<Bytes> notes;
-    QElapsedTimer waited;
-    waited.start();
+    waited.restart();
     while (waited.elapsed() < 5000 && notes.size() < 4 * 13) {
         run_for(10);
         std::vector<unsigned char> message;
