@@ -139,6 +139,7 @@ Editor::Editor() {
     Use_Background(*this, Editor_Background());
     Pic_Polvane->setPicture(Polvane_Logo());
     Pic_Vorlan->setPicture(Vorlan_Logo());
+    Use_Display_Look(*Tone_Name);
 }
 
 std::vector<Pic_Box*> Editor::parameter_controls() const {

@@ -334,3 +334,12 @@ void Use_Background(QWidget& window, const QPixmap& picture) {
     window.setPalette(pal);
     window.setAutoFillBackground(true);
 }
+
+void Use_Display_Look(QWidget& box) {
+    QPalette pal = box.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, QColor(0x14, 0x08, 0x08));
+        pal.setColor(group, QPalette::Text, panel_style::Lit_Red);
+    }
+    box.setPalette(pal);
+}
