@@ -1,0 +1,74 @@
+#include "core/syx_format.h"
+
+#include "core/sysex_codec.h"
+
+namespace {
+
+constexpr size_t header_size = 7;
+constexpr size_t tone_size = 59;
+// Seven pairs of parameter number and value.
+constexpr size_t patch_pairs_size = 14;
+
+bool matches(const uint8_t* h, uint8_t kind, uint8_t level) {
+    return h[0] == 0xF0 && h[1] == 0x41 && h[2] == kind && h[4] == 0x21 && h[5] == level &&
+           h[6] == 0x01;
+}
+
+} // namespace
+
+std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size) {
+    std::vector<SyxMessage> found;
+    if (size > Syx_Max_File_Size)
+        return found;
+    bool tone_at_start = false;
+    size_t p = 0;
+    while (p < size) {
+        if (data[p] == 0xF0) {
+            if (size - p < header_size)
+                break;
+            const bool at_start = p == 0;
+            const uint8_t* h = data + p;
+            p += header_size;
+            SyxMessage msg;
+            if (matches(h, 0x35, 0x20)) {
+                tone_at_start = at_start;
+                if (size - p >= tone_size) {
+                    msg.kind = SyxMessage::Kind::Tone;
+                    msg.at_start = at_start;
+                    for (size_t i = 0; i < tone_size; ++i)
+                        msg.tone[i] = data_byte(data[p + i]);
+                    p += tone_size;
+                } else {
+                    p = size;
+                }
+            } else if (tone_at_start && matches(h, 0x36, 0x30)) {
+                if (size - p >= patch_pairs_size) {
+                    msg.kind = SyxMessage::Kind::Patch;
+                    for (size_t k = 0; k < 7; ++k)
+                        msg.patch[k] = data_byte(data[p + 2 * k + 1]);
+                    // Leaves the last value byte to be looked at as an ordinary byte.
+                    p += patch_pairs_size - 2;
+                } else {
+                    p = size;
+                }
+            }
+            found.push_back(msg);
+        }
+        ++p;
+    }
+    return found;
+}
+
+JunoFile read_juno_file(const uint8_t* data, size_t size) {
+    JunoFile file;
+    if (size != Juno_File_Size)
+        return file;
+    if (data[Juno_File_Size - 1] != 0xF7) {
+        file.status = JunoFile::Status::WrongHeader;
+        return file;
+    }
+    file.status = JunoFile::Status::Ok;
+    for (size_t i = 0; i < file.tone.size(); ++i)
+        file.tone[i] = data_byte(data[header_size + i]);
+    return file;
+}

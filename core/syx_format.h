@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Reading .SYX tone files. The JX-8P/MKS-70 scanner and the Alpha Juno reader work on the
+// bytes of a whole file and never look past its end; the program-level loader acts on what
+// they find. Every data byte they hand out is 0..127: files in circulation carry bytes of 128
+// or more inside tone messages, which are taken as 127.
+
+// Files above this size are refused unread: no tone file comes anywhere near it.
+constexpr size_t Syx_Max_File_Size = 1024 * 1024;
+
+constexpr size_t Jx8p_File_Size = 89;
+constexpr size_t Juno_File_Size = 57;
+
+struct SyxMessage {
+    enum class Kind {
+        Tone,  // an all-parameters tone message "F0 41 35 ?? 21 20 01", complete
+        Patch, // a patch message "F0 41 36 ?? 21 30 01" after a tone that began the file
+        Other, // any other message start that was examined, or one cut short by the file's end
+    };
+    Kind kind = Kind::Other;
+    // The tone message began at the file's first byte (tone messages only).
+    bool at_start = false;
+    std::array<uint8_t, 59> tone{};
+    std::array<uint8_t, 7> patch{};
+};
+
+// Scans a JX-8P or MKS-70 file for message starts, in file order. The model byte must be the
+// JX-8P's (21); the device byte may be anything.
+std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size);
+
+struct JunoFile {
+    enum class Status { Ok, WrongLength, WrongHeader };
+    Status status = Status::WrongLength;
+    std::array<uint8_t, 49> tone{};
+};
+
+// An Alpha Juno file is 57 bytes ending in F7; its header bytes are not compared.
+JunoFile read_juno_file(const uint8_t* data, size_t size);

@@ -1,0 +1,38 @@
+#include "editors/juno_name.h"
+
+#include <cctype>
+
+uint8_t Juno_Char_From_Ascii(uint8_t c) {
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<uint8_t>(c - 'A');
+    if (c >= 'a' && c <= 'z')
+        return static_cast<uint8_t>(c - 'a' + 26);
+    if (c == '-')
+        return 63;
+    if (c >= '0' && c <= '9')
+        return static_cast<uint8_t>(c - '0' + 52);
+    return 62;
+}
+
+uint8_t Juno_Char_To_Ascii(uint8_t k) {
+    if (k <= 25)
+        return static_cast<uint8_t>(k + 'A');
+    if (k <= 51)
+        return static_cast<uint8_t>(k - 26 + 'a');
+    if (k <= 61)
+        return static_cast<uint8_t>(k - 52 + '0');
+    if (k == 63)
+        return '-';
+    return ' ';
+}
+
+std::string juno_name_text(const uint8_t* codes, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += static_cast<char>(std::toupper(Juno_Char_To_Ascii(codes[i])));
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}

@@ -1,0 +1,187 @@
+#include "core/syx_format.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+using Kind = SyxMessage::Kind;
+
+namespace {
+
+Bytes tone_message(uint8_t device = 0, uint8_t model = 0x21, uint8_t fill = 10) {
+    Bytes m = {0xF0, 0x41, 0x35, device, model, 0x20, 0x01};
+    for (int i = 0; i < 59; ++i)
+        m.push_back(static_cast<uint8_t>(fill + i));
+    m.push_back(0xF7);
+    return m;
+}
+
+Bytes patch_message(uint8_t device = 0, uint8_t first = 1) {
+    Bytes m = {0xF0, 0x41, 0x36, device, 0x21, 0x30, 0x01};
+    for (uint8_t k = 0; k < 7; ++k) {
+        m.push_back(k);
+        m.push_back(static_cast<uint8_t>(first + k));
+    }
+    m.push_back(0xF7);
+    return m;
+}
+
+Bytes join(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+Bytes cut(Bytes b, size_t size) {
+    b.resize(size);
+    return b;
+}
+
+std::vector<Kind> kinds(const std::vector<SyxMessage>& found) {
+    std::vector<Kind> k;
+    for (const auto& m : found)
+        k.push_back(m.kind);
+    return k;
+}
+
+Bytes read_fixture(const std::string& name) {
+    std::ifstream in(std::string(POLVANE_FIXTURES) + "/" + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+Bytes juno_file() {
+    Bytes f = {0xF0, 0x41, 0x35, 0x00, 0x23, 0x20, 0x01};
+    for (int i = 0; i < 49; ++i)
+        f.push_back(static_cast<uint8_t>(i + 1));
+    f.push_back(0xF7);
+    return f;
+}
+
+} // namespace
+
+struct ScanCase {
+    const char* what;
+    Bytes file;
+    std::vector<Kind> expected;
+};
+
+TEST(Jx8pScanner, RecognisesToneAndPatchMessages) {
+    const Bytes unrelated = {0xF0, 0x43, 0x10, 0x01, 0x02, 0x03, 0x04, 0x05, 0xF7};
+    const ScanCase cases[] = {
+        {"tone file written on channel 5",
+         join({tone_message(4), patch_message(4)}),
+         {Kind::Tone, Kind::Patch}},
+        {"MKS-70 model byte",
+         join({tone_message(0, 0x24), patch_message()}),
+         {Kind::Other, Kind::Other}},
+        {"patch before tone", join({patch_message(), tone_message()}), {Kind::Other, Kind::Tone}},
+        {"unrelated message first: patch no longer counts",
+         join({unrelated, tone_message(), patch_message()}),
+         {Kind::Other, Kind::Tone, Kind::Other}},
+        {"two tones, patch after the second",
+         join({tone_message(), tone_message(), patch_message()}),
+         {Kind::Tone, Kind::Tone, Kind::Other}},
+        {"bytes outside messages", join({{0x00, 0x7F, 0xF7}, tone_message()}), {Kind::Tone}},
+        {"tone cut short by the end of the file", cut(tone_message(), 40), {Kind::Other}},
+        {"tone missing only its F7", cut(tone_message(), 66), {Kind::Tone}},
+        {"patch cut short",
+         join({tone_message(), cut(patch_message(), 15)}),
+         {Kind::Tone, Kind::Other}},
+        {"header cut short", {0xF0, 0x41, 0x35, 0x00}, {}},
+        {"lone F0 at the end", join({tone_message(), {0xF0}}), {Kind::Tone}},
+        {"empty file", {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto found = scan_jx8p_file(c.file.data(), c.file.size());
+        EXPECT_EQ(kinds(found), c.expected) << c.what;
+    }
+}
+
+TEST(Jx8pScanner, TakesBytesOfTheMessagesAndAnyDevice) {
+    const Bytes file = join({tone_message(9, 0x21, 20), patch_message(9, 50)});
+    const auto found = scan_jx8p_file(file.data(), file.size());
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[0].at_start);
+    for (int i = 0; i < 59; ++i)
+        EXPECT_EQ(found[0].tone[i], 20 + i);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(found[1].patch[k], 50 + k);
+}
+
+TEST(Jx8pScanner, StoresHighDataBytesAs127) {
+    Bytes file = join({tone_message(), patch_message()});
+    file[7 + 12] = 0x80;
+    file[7 + 58] = 0xFF;
+    file[67 + 7 + 13] = 0xC8; // value of the last patch pair
+    const auto found = scan_jx8p_file(file.data(), file.size());
+    ASSERT_EQ(kinds(found), (std::vector<Kind>{Kind::Tone, Kind::Patch}));
+    EXPECT_EQ(found[0].tone[12], 127);
+    EXPECT_EQ(found[0].tone[58], 127);
+    EXPECT_EQ(found[1].patch[6], 127);
+}
+
+TEST(Jx8pScanner, RefusesOversizedFilesUnread) {
+    Bytes file = tone_message();
+    file.resize(Syx_Max_File_Size + 1, 0);
+    EXPECT_TRUE(scan_jx8p_file(file.data(), file.size()).empty());
+}
+
+TEST(Jx8pScanner, FactoryBankGivesItsThirtyTwoTones) {
+    const Bytes bank = read_fixture("jx8p-factory-bank.syx");
+    ASSERT_EQ(bank.size(), 2496u);
+    const auto found = scan_jx8p_file(bank.data(), bank.size());
+    std::vector<std::string> names;
+    for (const auto& m : found)
+        if (m.kind == Kind::Tone)
+            names.emplace_back(m.tone.begin(), m.tone.begin() + 10);
+    ASSERT_EQ(names.size(), 32u);
+    EXPECT_EQ(names.front(), " PIANO 1  ");
+    EXPECT_EQ(names.back(), "PSYCHMELLO");
+    EXPECT_TRUE(found.front().at_start);
+}
+
+TEST(Jx8pScanner, Mks70BulkDumpHoldsNoTone) {
+    const Bytes dump = read_fixture("mks70-bank-dump.syx");
+    ASSERT_EQ(dump.size(), 8624u);
+    for (const auto& m : scan_jx8p_file(dump.data(), dump.size()))
+        EXPECT_EQ(m.kind, Kind::Other);
+}
+
+TEST(JunoReader, NeedsFiftySevenBytesEndingInF7) {
+    using S = JunoFile::Status;
+    Bytes bad_end = juno_file();
+    bad_end[56] = 0x00;
+    Bytes longer = juno_file();
+    longer.push_back(0xF7);
+    Bytes foreign_header = juno_file();
+    foreign_header[4] = 0x21; // the header is not compared
+    const struct {
+        const char* what;
+        Bytes file;
+        S status;
+    } cases[] = {
+        {"good", juno_file(), S::Ok},
+        {"56 bytes", cut(juno_file(), 56), S::WrongLength},
+        {"58 bytes", longer, S::WrongLength},
+        {"last byte not F7", bad_end, S::WrongHeader},
+        {"JX-8P tone file", join({tone_message(), patch_message()}), S::WrongLength},
+        {"empty", {}, S::WrongLength},
+        {"other header", foreign_header, S::Ok},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read_juno_file(c.file.data(), c.file.size()).status, c.status) << c.what;
+}
+
+TEST(JunoReader, TakesFortyNineBytesClampedTo127) {
+    Bytes file = juno_file();
+    file[7 + 40] = 0xF0;
+    const JunoFile j = read_juno_file(file.data(), file.size());
+    ASSERT_EQ(j.status, JunoFile::Status::Ok);
+    for (int i = 0; i < 49; ++i)
+        EXPECT_EQ(j.tone[i], i == 40 ? 127 : i + 1) << i;
+}
