@@ -7,6 +7,8 @@
 #include "core/midi_output.h"
 #include "core/pending_services.h"
 #include "core/settings.h"
+#include "core/tone_commands.h"
+#include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
@@ -155,6 +157,17 @@ void Polvane::build_menus() {
     Menu_Help_About = item(Menu_Help, "Menu_Help_About", "&About...");
 
     connect(Menu_File_Exit, &QAction::triggered, this, [this] { Menu_File_Exit_Click(); });
+    connect(Menu_File_SYX, &QMenu::aboutToShow, this, [] { Menu_File_SYX_Click(); });
+    connect(Menu_File_SYX_New, &QAction::triggered, this, [] { Menu_File_SYX_New_Click(); });
+    connect(Menu_File_SYX_Open, &QAction::triggered, this, [] { Menu_File_SYX_Open_Click(); });
+    connect(Menu_File_SYX_Save, &QAction::triggered, this, [] { Menu_File_SYX_Save_Click(); });
+    connect(Menu_File_SYX_SaveAs, &QAction::triggered, this, [] { Menu_File_SYX_SaveAs_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(Menu_File_SYX_N[i], &QAction::triggered, this,
+                [i] { Menu_File_SYX_Recent_Click(i + 1); });
+    connect(Menu_Edit_Undo, &QAction::triggered, this, [] { Menu_Edit_Undo_Click(); });
+    connect(Menu_Tone_Random, &QAction::triggered, this, [] { Menu_Tone_Random_Click(); });
+    connect(Menu_Tone_Send, &QAction::triggered, this, [] { Menu_Tone_Send_Click(); });
 }
 
 void Polvane::MDIForm_Load() {

@@ -8,6 +8,7 @@
 #include "core/pending_services.h"
 #include "core/tone_store.h"
 #include "core/window_reset_rules.h"
+#include "dialogs/file_dialog.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"

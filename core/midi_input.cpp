@@ -1,7 +1,7 @@
 #include "core/midi_input.h"
 
 #include "core/midi_state.h"
-#include "core/pending_services.h"
+#include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "panel/focus_marking.h"
 #include "platform/msgbox.h"

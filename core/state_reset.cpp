@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/midi_state.h"
+#include "core/recent_files.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
@@ -17,6 +18,7 @@ void reset_all_state() {
     // No test reaches a real MIDI port unless it installs the real backend itself.
     platform::midi_use_recorder();
     tones_reset();
+    recent_reset();
     fd_reset();
     seq_reset();
     editors_reset();

@@ -2,7 +2,7 @@
 
 #include "core/main_window.h"
 #include "core/midi_output.h"
-#include "core/pending_services.h"
+#include "core/random_numbers.h"
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequence_step.h"
 #include "sequencer/sequencer_window.h"

@@ -3,6 +3,7 @@
 #include "editors/editor_state.h"
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_dialog_driver.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -179,6 +180,8 @@ TEST_F(Main_Menu, NewSequenceAsksFirstWhenTheSequenceChanged) {
         seq().Seq_Saved = 0;
         boxes.calls.clear();
         boxes.answer(r.answer);
+        if (r.answer == vbYes)
+            answer_file_dialog({});
         polvane().Menu_File_Seq_New->trigger();
         ASSERT_GE(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].text, "Save actual SEQUENCE first?");

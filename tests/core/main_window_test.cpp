@@ -5,6 +5,7 @@
 #include "platform/system.h"
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_dialog_driver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -122,6 +123,8 @@ TEST_F(Main_Window, CloseQuestions) {
         boxes.calls.clear();
         for (int a : row.answers)
             boxes.answer(a);
+        if (!row.tone_saved && row.answers.front() == vbYes)
+            answer_file_dialog({});
         w.close();
         std::vector<QString> asked;
         for (const auto& c : boxes.calls) {

@@ -7,6 +7,7 @@
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_dialog_driver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -210,6 +211,8 @@ TEST_F(SequencerWindow, NewAsksForAnUnsavedSequenceAndAlwaysStops) {
         boxes.calls.clear();
         if (c.answer)
             boxes.answer(c.answer);
+        if (c.answer == vbYes)
+            answer_file_dialog({});
         click(w.Seq_New, Qt::LeftButton, {5, 5});
         EXPECT_FALSE(polvane().Seq_Tmr.isEnabled()) << int(c.saved) << "/" << c.answer;
         EXPECT_EQ(seq().Seq_Running, 0);

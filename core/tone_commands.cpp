@@ -1,0 +1,226 @@
+#include "core/tone_commands.h"
+
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "core/midi_state.h"
+#include "core/random_numbers.h"
+#include "core/sysex_codec.h"
+#include "core/tone_files.h"
+#include "core/tone_store.h"
+#include "editors/editor_juno_window.h"
+#include "editors/editor_state.h"
+#include "editors/editor_window.h"
+#include "editors/juno_name.h"
+#include "editors/juno_panel.h"
+#include "panel/editor_layout.h"
+#include "panel/panel_redraw.h"
+#include "platform/msgbox.h"
+#include "platform/system.h"
+
+#include <QAction>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void set_undo_enabled(bool on) {
+    if (Polvane* w = polvane_if_exists())
+        w->Menu_Edit_Undo->setEnabled(on);
+}
+
+void redraw_patch_if_open() {
+    if (editors().Patch_Window_Open == 255)
+        Patch_Redraw();
+}
+
+void store_juno_name(const char* name) {
+    auto& t = tones();
+    const size_t n = std::strlen(name);
+    for (size_t i = 0; i < 10; ++i)
+        t.Juno_Data[36 + i] = Juno_Char_From_Ascii(i < n ? static_cast<uint8_t>(name[i]) : ' ');
+}
+
+uint8_t random_byte(double scale) {
+    return static_cast<uint8_t>(Rnd() * scale);
+}
+
+} // namespace
+
+bool synth_is_juno() {
+    return tones().Synth_Name.compare(QLatin1String("Alpha Juno"), Qt::CaseInsensitive) == 0;
+}
+
+void Tone_New() {
+    auto& t = tones();
+    t.Tone_Path.clear();
+    t.Tone_Saved = true;
+    // A new tone is no edit of the old one: nothing to undo back to.
+    t.Undo_Valid = false;
+    set_undo_enabled(false);
+    if (Polvane* w = polvane_if_exists()) {
+        w->Menu_File_SYX_Save->setEnabled(false);
+        w->setWindowTitle(QStringLiteral("Polvane"));
+    }
+    if (synth_is_juno()) {
+        std::fill(std::begin(t.Juno_Data), std::end(t.Juno_Data), 0);
+        t.Tone_Name_Text = QStringLiteral("NEW");
+        store_juno_name("new");
+        Juno_Update_Panel();
+    } else {
+        std::fill(t.Tone_Data, t.Tone_Data + 10, 32);
+        std::fill(t.Tone_Data + 10, t.Tone_Data + 59, 0);
+        t.Tone_Data[13] = 56; // DCO-1 tune
+        t.Tone_Data[19] = 56; // DCO-2 tune
+        t.Tone_Data[20] = 64; // DCO-2 fine tune
+        std::fill(std::begin(t.Patch_Data), std::end(t.Patch_Data), 0);
+        t.Patch_Data[6] = 64; // upper/dual detune
+        Editor_Redraw();
+        redraw_patch_if_open();
+    }
+    t.MKS70_Patch_Name.clear();
+}
+
+void Tone_Name_Store() {
+    auto& t = tones();
+    const QString& name = t.Tone_Name_Text;
+    // Bytes 0..9 only: byte 10 is a tone parameter. Only printable ASCII goes to the synthesizer.
+    for (int i = 0; i < 10; ++i) {
+        const ushort c = i < name.size() ? name.at(i).unicode() : ushort(' ');
+        t.Tone_Data[i] = static_cast<uint8_t>(c >= 32 && c <= 126 ? c : ' ');
+    }
+}
+
+void Undo_Store() {
+    auto& t = tones();
+    if (synth_is_juno()) {
+        std::copy(std::begin(t.Juno_Data), std::end(t.Juno_Data), t.Juno_Undo);
+    } else {
+        std::copy(std::begin(t.Tone_Data), std::end(t.Tone_Data), t.Tone_Undo);
+        std::copy(std::begin(t.Patch_Data), std::end(t.Patch_Data), t.Patch_Undo);
+    }
+    t.Undo_Valid = true;
+    set_undo_enabled(true);
+}
+
+void Undo_Restore() {
+    auto& t = tones();
+    // Never brings back copies that hold no tone of this run.
+    if (!t.Undo_Valid)
+        return;
+    if (synth_is_juno()) {
+        std::copy(std::begin(t.Juno_Undo), std::end(t.Juno_Undo), t.Juno_Data);
+        Juno_Update_Panel();
+    } else {
+        std::copy(std::begin(t.Tone_Undo), std::end(t.Tone_Undo), t.Tone_Data);
+        std::copy(std::begin(t.Patch_Undo), std::end(t.Patch_Undo), t.Patch_Data);
+        Editor_Redraw();
+        redraw_patch_if_open();
+    }
+    t.Undo_Valid = false;
+    set_undo_enabled(false);
+    Tone_Send();
+}
+
+void Synth_Select() {
+    auto& t = tones();
+    const Synth synth = synth_from_name(t.Synth_Name.toStdString());
+    if (synth == Synth::Unknown)
+        return;
+    const SysexHeaders h = sysex_headers(synth, midi().MIDI_Channel);
+    t.Hdr_Tone_A = h.Hdr_Tone_A;
+    t.Hdr_Tone_A_IPR = h.Hdr_Tone_A_IPR;
+    t.Hdr_Patch_IPR = h.Hdr_Patch_IPR;
+    Polvane* w = polvane_if_exists();
+    if (synth == Synth::AlphaJuno) {
+        if (w)
+            w->Menu_Tone_Patch->setEnabled(false);
+        form<Editor>().frame()->hide();
+        Editor_Hide_Controls();
+        form<Editor_Juno>().frame()->show();
+    } else {
+        form<Editor_Juno>().frame()->hide();
+        if (w) {
+            w->Menu_Tone_Patch->setEnabled(true);
+            w->Menu_File_SYX_Open->setEnabled(true);
+        }
+        Editor_Show_Controls();
+        form<Editor>().frame()->show();
+    }
+}
+
+void Tone_SysEx_Build() {
+    auto& t = tones();
+    const SysexHeaders h{t.Hdr_Tone_A, t.Hdr_Tone_A_IPR, t.Hdr_Patch_IPR};
+    t.SysEx_String = Hex_To_Bytes(synth_is_juno() ? juno_dump_text(h, t.Juno_Data)
+                                                  : jx8p_dump_text(h, t.Tone_Data, t.Patch_Data));
+}
+
+void Tone_Send() {
+    if (midi().MIDI_Out_Enabled != 1)
+        return;
+    Tone_SysEx_Build();
+    MIDI_Send_SysEx(tones().SysEx_String);
+}
+
+void Menu_File_SYX_New_Click() {
+    auto& t = tones();
+    if (!t.Tone_Saved) {
+        if (MsgBox(QStringLiteral("Save actual TONE first?"), 36) == vbYes)
+            SYX_SaveAs();
+        else
+            t.Tone_Saved = true;
+    }
+    if (!t.Tone_Saved)
+        return;
+    t.Display_Lock = 255;
+    Tone_New();
+    t.Display_Lock = 0;
+    Tone_Send();
+}
+
+void Menu_Edit_Undo_Click() {
+    Undo_Restore();
+}
+
+void Menu_Tone_Random_Click() {
+    auto& t = tones();
+    Randomize();
+    // Always: an undo must bring back the tone that was there, saved or not.
+    Undo_Store();
+    if (t.Synth_Name == QLatin1String("Alpha Juno")) {
+        for (int i = 0; i <= 35; ++i) {
+            double scale;
+            if (i == 4 || i == 5)
+                scale = 6;
+            else if (i < 10)
+                scale = 4;
+            else if (i == 10)
+                scale = 1.5;
+            else if (i == 35)
+                scale = 12;
+            else
+                scale = 127;
+            t.Juno_Data[i] = random_byte(scale);
+        }
+        t.Tone_Name_Text = QStringLiteral("RANDOM");
+        store_juno_name("random");
+        Juno_Update_Panel();
+    } else {
+        for (int i = 10; i < 59; ++i)
+            t.Tone_Data[i] = random_byte(127);
+        std::fill(std::begin(t.Patch_Data), std::end(t.Patch_Data), 0);
+        t.Patch_Data[6] = 64;
+        Editor_Redraw();
+    }
+    t.Tone_Name_Text = QStringLiteral("RANDOM");
+    Tone_Name_Store();
+    redraw_patch_if_open();
+    Tone_Send();
+    t.Tone_Saved = false;
+    Do_Events();
+}
+
+void Menu_Tone_Send_Click() {
+    Synth_Select();
+    Tone_Send();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The tone store's operations: new tone, name bytes, one-level undo, random tone, and the
+// whole-tone dump that goes to the instrument.
+
+// Makes the default tone of the selected synthesizer; sends nothing.
+void Tone_New();
+void Tone_Name_Store();
+void Undo_Store();
+void Undo_Restore();
+
+// Rebuilds the headers for the synthesizer and channel and shows the synthesizer's editor.
+void Synth_Select();
+void Tone_SysEx_Build();
+// Sends the whole tone while MIDI output is on, whatever automatic sending says.
+void Tone_Send();
+
+bool synth_is_juno();
+
+void Menu_File_SYX_New_Click();
+void Menu_Edit_Undo_Click();
+void Menu_Tone_Random_Click();
+void Menu_Tone_Send_Click();

@@ -1,0 +1,299 @@
+#include "core/tone_files.h"
+
+#include "core/dialog_scheme.h"
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "core/midi_state.h"
+#include "core/recent_files.h"
+#include "core/sysex_codec.h"
+#include "core/syx_format.h"
+#include "core/tone_commands.h"
+#include "core/tone_store.h"
+#include "dialogs/file_dialog.h"
+#include "dialogs/file_dialog_state.h"
+#include "editors/editor_state.h"
+#include "editors/editor_window.h"
+#include "editors/juno_panel.h"
+#include "panel/panel_redraw.h"
+#include "platform/msgbox.h"
+#include "sequencer/sequence_state.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// Error numbers of the old file layer, which the messages show.
+constexpr int err_bad_file_name = 52;
+constexpr int err_disk_full = 61;
+constexpr int err_access = 75;
+constexpr int err_path_not_found = 76;
+constexpr int err_io = 57;
+
+bool is_open_mode(const QString& mode) {
+    return mode.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0;
+}
+
+// The whole file, or nothing when it cannot be read or is too large to be a tone file.
+bool read_file(const QString& path, QByteArray& bytes) {
+    QFile f(path);
+    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+        return false;
+    if (f.size() <= qint64(Syx_Max_File_Size))
+        bytes = f.readAll();
+    else
+        bytes = QByteArray(qsizetype(Syx_Max_File_Size + 1), 0);
+    return true;
+}
+
+const uint8_t* data_of(const QByteArray& bytes) {
+    return reinterpret_cast<const uint8_t*>(bytes.constData());
+}
+
+// Takes the file's tones and patch in order; a No to "Load it?" stops reading.
+void load_jx8p(const QByteArray& bytes, bool open) {
+    auto& t = tones();
+    bool tone_taken = false;
+    for (const SyxMessage& m : scan_jx8p_file(data_of(bytes), size_t(bytes.size()))) {
+        if (m.kind == SyxMessage::Kind::Tone) {
+            if (tone_taken) {
+                if (open) {
+                    if (MsgBox(QStringLiteral("File contains another TONE. Save old TONE first?"),
+                               36) == vbYes)
+                        SYX_SaveAs();
+                } else if (MsgBox(QStringLiteral("File contains another TONE. Load it?"), 36) !=
+                           vbYes) {
+                    return;
+                }
+            }
+            std::copy(m.tone.begin(), m.tone.end(), t.Tone_Data);
+            t.Tone_Found = 255;
+            Editor_Redraw();
+            tone_taken = true;
+        } else if (m.kind == SyxMessage::Kind::Patch) {
+            std::copy(m.patch.begin(), m.patch.end(), t.Patch_Data);
+            if (open && editors().Patch_Window_Open == 255)
+                Patch_Redraw();
+        }
+        if (tones().Autosend == 1)
+            Tone_Send();
+    }
+}
+
+// False after one of the reader's own messages, which end the load.
+bool load_juno(const QByteArray& bytes) {
+    auto& t = tones();
+    const JunoFile file = read_juno_file(data_of(bytes), size_t(bytes.size()));
+    const QString title = QStringLiteral("Load Alpha Juno SYX file");
+    if (file.status == JunoFile::Status::WrongLength) {
+        MsgBox(QStringLiteral("Wrong file length!"), 16, title);
+        return false;
+    }
+    if (file.status == JunoFile::Status::WrongHeader) {
+        MsgBox(QStringLiteral("Wrong file header!"), 16, title);
+        return false;
+    }
+    std::copy(file.tone.begin(), file.tone.end(), t.Juno_Data);
+    t.Tone_Found = 255;
+    if (tones().Autosend == 1)
+        Tone_Send();
+    Juno_Update_Panel();
+    return true;
+}
+
+void report_save_error(const QSaveFile& file, int system_error) {
+    int number = err_io;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+        number =
+            QFileInfo(QFileInfo(file.fileName()).path()).isDir() ? err_access : err_path_not_found;
+        break;
+    case QFileDevice::PermissionsError:
+        number = err_access;
+        break;
+    case QFileDevice::ResourceError:
+        number = err_disk_full;
+        break;
+    default:
+        if (system_error == ENOSPC || system_error == EFBIG)
+            number = err_disk_full;
+        break;
+    }
+    MsgBox(QStringLiteral("Error %1: %2").arg(number).arg(file.errorString()), 16);
+}
+
+} // namespace
+
+bool File_Exists(const QString& path) {
+    QString p = path;
+    if (p.endsWith(QLatin1Char('\\')) || p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    if (p.isEmpty())
+        return true;
+    if (QFileInfo(p).isDir())
+        return false;
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly);
+}
+
+void SYX_Load(const QString& path, const QString& mode) {
+    auto& t = tones();
+    fd_state().File_OK = 0;
+    t.Tone_Found = 0;
+    if (!File_Exists(path))
+        return;
+    QByteArray bytes;
+    if (!read_file(path, bytes))
+        return;
+    const bool open = is_open_mode(mode);
+    t.Display_Lock = 255;
+    if (synth_is_juno()) {
+        const bool loaded = load_juno(bytes);
+        if (!loaded) {
+            // The value display must go on working after a refused file.
+            t.Display_Lock = 0;
+            return;
+        }
+    } else {
+        load_jx8p(bytes, open);
+    }
+    if (open) {
+        if (t.Tone_Found == 255) {
+            if (Polvane* w = polvane_if_exists()) {
+                w->setWindowTitle(QStringLiteral("Polvane - ") + path.toUpper());
+                w->Menu_File_SYX_Save->setEnabled(true);
+                // The undo copy belongs to the tone before the file: undoing would put it
+                // under this file's name.
+                w->Menu_Edit_Undo->setEnabled(false);
+            }
+            t.Undo_Valid = false;
+            Recent_Tone_Add(path);
+            t.Tone_Path = path;
+            fd_state().File_OK = 255;
+        } else {
+            MsgBox(QStringLiteral("Wrong MIDI system exclusive data!"), 16);
+        }
+    }
+    t.Display_Lock = 0;
+}
+
+int SYX_Build() {
+    auto& t = tones();
+    std::vector<uint8_t> image;
+    if (synth_is_juno())
+        image = Hex_To_Bytes(
+            juno_dump_text(sysex_headers(Synth::AlphaJuno, midi().MIDI_Channel), t.Juno_Data));
+    else
+        // The JX-8P's model byte, also for the MKS-70: what the files have always carried.
+        image = Hex_To_Bytes(
+            jx8p_dump_text(jx8p_file_headers(midi().MIDI_Channel), t.Tone_Data, t.Patch_Data));
+    std::copy(image.begin(), image.end(), t.SysEx_Buffer);
+    return int(image.size());
+}
+
+bool SYX_Save() {
+    auto& t = tones();
+    Synth_Select();
+    const int n = SYX_Build();
+    const QFileInfo info(t.Tone_Path);
+    if (t.Tone_Path.isEmpty() || info.fileName().isEmpty() || info.isDir()) {
+        MsgBox(QStringLiteral("Wrong filename!"), 16);
+        return false;
+    }
+    QSaveFile file(t.Tone_Path);
+    errno = 0;
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        ok = file.write(reinterpret_cast<const char*>(t.SysEx_Buffer), n) == n;
+        const int system_error = errno;
+        if (ok)
+            ok = file.commit();
+        if (!ok) {
+            report_save_error(file, system_error);
+            file.cancelWriting();
+            return false;
+        }
+    } else {
+        report_save_error(file, errno);
+        return false;
+    }
+    Recent_Tone_Add(t.Tone_Path);
+    t.Tone_Saved = true;
+    t.Undo_Valid = false;
+    if (Polvane* w = polvane_if_exists())
+        w->Menu_Edit_Undo->setEnabled(false);
+    return true;
+}
+
+void SYX_SaveAs() {
+    fd_state().FD_Mode = QStringLiteral("SaveAs_SYX");
+    File_Dlg_Show();
+    Dialog_Wait();
+}
+
+void Menu_File_SYX_Click() {
+    auto& s = seq();
+    if (s.Seq_Running != 255)
+        return;
+    if (Polvane* w = polvane_if_exists())
+        w->Seq_Tmr.setEnabled(false);
+    s.Seq_Step = 0;
+    MIDI_All_Notes_Off();
+    MIDI_Out_Close();
+    s.Seq_Running = 0;
+}
+
+void Menu_File_SYX_Open_Click() {
+    auto& t = tones();
+    if (!t.Tone_Saved) {
+        const int answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes)
+            SYX_SaveAs();
+        else
+            t.Tone_Saved = true;
+    }
+    if (!t.Tone_Saved)
+        return;
+    fd_state().FD_Mode = QStringLiteral("Open_SYX");
+    File_Dlg_Show();
+}
+
+void Menu_File_SYX_Save_Click() {
+    const QString& path = tones().Tone_Path;
+    if (path.isEmpty() || path == QLatin1String(".syx"))
+        SYX_SaveAs();
+    else
+        SYX_Save();
+}
+
+void Menu_File_SYX_SaveAs_Click() {
+    SYX_SaveAs();
+}
+
+void Menu_File_SYX_Recent_Click(int index) {
+    auto& t = tones();
+    if (index < 1 || index > 4)
+        return;
+    const QString path = recent().Recent_Tone[index - 1];
+    if (path.isEmpty())
+        return;
+    // As Open does: choosing an entry must not lose unsaved edits.
+    if (!t.Tone_Saved) {
+        const int answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes)
+            SYX_SaveAs();
+        else
+            t.Tone_Saved = true;
+        if (!t.Tone_Saved)
+            return;
+    }
+    SYX_Load(path, QStringLiteral("Open"));
+}
