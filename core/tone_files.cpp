@@ -208,10 +208,10 @@ bool SYX_Save() {
     errno = 0;
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
-        ok = file.write(reinterpret_cast<const char*>(t.SysEx_Buffer), n) == n;
+        // Flushed here: commit() does not notice a buffer that fails to reach the disk.
+        ok = file.write(reinterpret_cast<const char*>(t.SysEx_Buffer), n) == n && file.flush() &&
+             file.commit();
         const int system_error = errno;
-        if (ok)
-            ok = file.commit();
         if (!ok) {
             report_save_error(file, system_error);
             file.cancelWriting();

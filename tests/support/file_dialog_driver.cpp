@@ -4,16 +4,21 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <memory>
 
-void answer_file_dialog(const QString& path) {
+void answer_file_dialog(const QStringList& paths) {
     auto* poll = new QTimer;
     poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, [poll, path] {
+    auto left = std::make_shared<QStringList>(paths);
+    QObject::connect(poll, &QTimer::timeout, [poll, left] {
         File_Dlg* dialog = loaded_form<File_Dlg>();
         if (!dialog || !dialog->isVisible())
             return;
-        poll->stop();
-        poll->deleteLater();
+        const QString path = left->takeFirst();
+        if (left->isEmpty()) {
+            poll->stop();
+            poll->deleteLater();
+        }
         if (path.isEmpty()) {
             dialog->FD_Button_Cancel_Click();
         } else {

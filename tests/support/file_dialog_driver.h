@@ -1,7 +1,8 @@
 #pragma once
-#include <QString>
+#include <QStringList>
 
-// Plays the user at the next file dialog that opens while events run: types the path and
-// presses OK, or presses Cancel when the path is empty. Needed where the program waits for the
-// dialog inside the handler under test.
-void answer_file_dialog(const QString& path);
+// Plays the user at the file dialog that opens next while events run: for each path in turn,
+// types it and presses OK, or presses Cancel for an empty one; stops when the dialog has closed
+// or the paths are used up. Needed where the program waits for the dialog inside the handler
+// under test.
+void answer_file_dialog(const QStringList& paths);

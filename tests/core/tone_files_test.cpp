@@ -1,0 +1,456 @@
+#include "core/main_window.h"
+#include "core/midi_state.h"
+#include "core/recent_files.h"
+#include "core/tone_commands.h"
+#include "core/tone_files.h"
+#include "core/tone_store.h"
+#include "dialogs/file_dialog.h"
+#include "dialogs/file_dialog_state.h"
+#include "editors/editor_juno_window.h"
+#include "editors/editor_window.h"
+#include "platform/midi_recorder.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/file_dialog_driver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <csignal>
+#include <sys/resource.h>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+Bytes tone_message(uint8_t device = 0, uint8_t model = 0x21, uint8_t fill = 10) {
+    Bytes m = {0xF0, 0x41, 0x35, device, model, 0x20, 0x01, 'T', 'E',
+               'S',  'T',  ' ',  ' ',    ' ',   ' ',  ' ',  ' '};
+    for (int i = 10; i < 59; ++i)
+        m.push_back(static_cast<uint8_t>(fill + i));
+    m.push_back(0xF7);
+    return m;
+}
+
+Bytes patch_message(uint8_t first = 1) {
+    Bytes m = {0xF0, 0x41, 0x36, 0x00, 0x21, 0x30, 0x01};
+    for (uint8_t k = 0; k < 7; ++k) {
+        m.push_back(k);
+        m.push_back(static_cast<uint8_t>(first + k));
+    }
+    m.push_back(0xF7);
+    return m;
+}
+
+Bytes juno_file(uint8_t last = 0xF7, size_t size = 57) {
+    Bytes f = {0xF0, 0x41, 0x35, 0x00, 0x23, 0x20, 0x01};
+    for (int i = 0; i < 49; ++i)
+        f.push_back(static_cast<uint8_t>(i));
+    f.push_back(last);
+    f.resize(size, 0);
+    return f;
+}
+
+Bytes cut(Bytes b, size_t size) {
+    b.resize(size);
+    return b;
+}
+
+Bytes join(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+Bytes read_bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return Bytes(b.begin(), b.end());
+}
+
+Bytes tone_bytes() {
+    return Bytes(tones().Tone_Data, tones().Tone_Data + 59);
+}
+
+class Tone_Files : public App_Fixture {
+  protected:
+    void SetUp() override {
+        App_Fixture::SetUp();
+        start();
+        boxes.calls.clear();
+    }
+    QString write(const QString& name, const Bytes& bytes) {
+        const QString path = folder.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        return path;
+    }
+    std::vector<QString> texts() const {
+        std::vector<QString> t;
+        for (const auto& c : boxes.calls)
+            t.push_back(c.text);
+        return t;
+    }
+    void select(const char* synth) {
+        tones().Synth_Name = synth;
+        Synth_Select();
+    }
+};
+
+} // namespace
+
+TEST_F(Tone_Files, OpenTakesToneAndPatchFromSmallFiles) {
+    Bytes high = join({tone_message(), patch_message()});
+    high[7 + 20] = 0x80;
+    high[67 + 8 + 2 * 6] = 0xFF;
+    const QString bad = "Wrong MIDI system exclusive data!";
+    const struct {
+        const char* what;
+        Bytes file;
+        bool found;
+        uint8_t patch0; // Patch_Data[0] afterwards; 99 = untouched
+    } cases[] = {
+        {"written on channel 5", join({tone_message(4), patch_message(20)}), true, 20},
+        {"MKS-70 model byte", join({tone_message(0, 0x24), patch_message()}), false, 99},
+        {"patch message alone", patch_message(), false, 99},
+        {"patch before tone", join({patch_message(), tone_message()}), true, 99},
+        {"foreign message first",
+         join({{0xF0, 0x43, 0x10, 0x4C, 0, 0, 0, 0, 0xF7}, tone_message(), patch_message()}), true,
+         99},
+        {"tone cut short", cut(tone_message(), 50), false, 99},
+        {"empty", {}, false, 99},
+        {"data bytes of 128 and more", high, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.calls.clear();
+        std::fill(tones().Patch_Data, tones().Patch_Data + 9, 99);
+        tones().Tone_Path.clear();
+        const QString path = write("case.syx", c.file);
+        SYX_Load(path, "Open");
+        EXPECT_EQ(tones().Tone_Found, c.found ? 255 : 0);
+        EXPECT_EQ(fd_state().File_OK, c.found ? 255 : 0);
+        EXPECT_EQ(tones().Display_Lock, 0);
+        EXPECT_EQ(tones().Patch_Data[0], c.patch0);
+        if (c.found) {
+            EXPECT_TRUE(boxes.calls.empty());
+            EXPECT_EQ(tones().Tone_Path, path);
+            EXPECT_EQ(polvane().windowTitle(), "Polvane - " + path.toUpper());
+            EXPECT_EQ(form<Editor>().Tone_Name->text(), "TEST");
+            EXPECT_TRUE(polvane().Menu_File_SYX_Save->isEnabled());
+        } else {
+            ASSERT_EQ(texts(), std::vector<QString>{bad});
+            EXPECT_EQ(boxes.calls[0].style, 16);
+            EXPECT_EQ(boxes.calls[0].title, "Polvane");
+            EXPECT_EQ(tones().Tone_Path, "");
+        }
+    }
+    // No byte of 128 or more gets into the tone.
+    SYX_Load(write("high.syx", high), "Open");
+    EXPECT_EQ(tones().Tone_Data[20], 127);
+    EXPECT_EQ(tones().Patch_Data[6], 127);
+}
+
+TEST_F(Tone_Files, MissingFilesAndFoldersLoadNothingSilently) {
+    tones().Tone_Data[30] = 42;
+    for (const QString& path : {folder.filePath("nothing.syx"), folder.path(), QString()}) {
+        SYX_Load(path, "Open");
+        EXPECT_EQ(tones().Tone_Found, 0);
+        EXPECT_EQ(tones().Display_Lock, 0);
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(tones().Tone_Data[30], 42);
+}
+
+TEST_F(Tone_Files, OversizedFileHoldsNoTone) {
+    Bytes big = join({tone_message(), patch_message()});
+    big.resize(2 * 1024 * 1024, 0);
+    SYX_Load(write("big.syx", big), "Open");
+    EXPECT_EQ(texts(), std::vector<QString>{"Wrong MIDI system exclusive data!"});
+    EXPECT_EQ(tones().Tone_Found, 0);
+}
+
+TEST_F(Tone_Files, AlphaJunoReaderNeedsFiftySevenBytesEndingInF7) {
+    select("Alpha Juno");
+    const QString title = "Load Alpha Juno SYX file";
+    const struct {
+        const char* what;
+        Bytes file;
+        const char* message; // nullptr: loads
+    } cases[] = {
+        {"56 bytes", juno_file(0xF7, 56), "Wrong file length!"},
+        {"58 bytes", juno_file(0xF7, 58), "Wrong file length!"},
+        {"JX-8P file", join({tone_message(), patch_message()}), "Wrong file length!"},
+        {"no F7", juno_file(0x00), "Wrong file header!"},
+        {"good", juno_file(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.calls.clear();
+        std::fill(tones().Juno_Data, tones().Juno_Data + 49, 0);
+        const QString path = write("juno.syx", c.file);
+        for (const char* mode : {"Open", "Soundcheck"}) {
+            SYX_Load(path, mode);
+            EXPECT_EQ(tones().Display_Lock, 0);
+        }
+        if (c.message) {
+            ASSERT_EQ(boxes.calls.size(), 2u);
+            for (const auto& b : boxes.calls) {
+                EXPECT_EQ(b.text, c.message);
+                EXPECT_EQ(b.style, 16);
+                EXPECT_EQ(b.title, title);
+            }
+            EXPECT_EQ(tones().Juno_Data[20], 0);
+        } else {
+            EXPECT_TRUE(boxes.calls.empty());
+            EXPECT_EQ(tones().Juno_Data[20], 20);
+            EXPECT_EQ(tones().Tone_Path, path);
+        }
+    }
+}
+
+TEST_F(Tone_Files, AutosendSendsAfterEachMessageStart) {
+    auto& rec = platform::midi_use_recorder();
+    midi().MIDI_Out_Enabled = 1;
+    tones().Autosend = 1;
+    SYX_Load(write("tone.syx", join({tone_message(), patch_message()})), "Open");
+    // Twice the whole dump, each as its tone and patch messages.
+    EXPECT_EQ(rec.sent().size(), 4u);
+
+    select("Alpha Juno");
+    rec.events.clear();
+    SYX_Load(write("juno.syx", juno_file()), "Open");
+    ASSERT_EQ(rec.sent().size(), 1u);
+    EXPECT_EQ(rec.sent()[0], juno_file());
+}
+
+TEST_F(Tone_Files, WholeFactoryBankAsksForEachFurtherToneAndEndsWithTheLast) {
+    const QString bank = QString(POLVANE_FIXTURES) + "/jx8p-factory-bank.syx";
+    for (int i = 0; i < 31; ++i)
+        boxes.answer(vbNo);
+    SYX_Load(bank, "Open");
+    ASSERT_EQ(boxes.calls.size(), 31u);
+    for (const auto& b : boxes.calls) {
+        EXPECT_EQ(b.text, "File contains another TONE. Save old TONE first?");
+        EXPECT_EQ(b.style, 36);
+    }
+    EXPECT_EQ(form<Editor>().Tone_Name->text(), "PSYCHMELLO");
+    EXPECT_EQ(tones().Tone_Path, bank);
+    EXPECT_EQ(recent().Recent_Tone[0], bank);
+}
+
+TEST_F(Tone_Files, SecondToneInOpenModeCanBeSavedFirst) {
+    const QString two =
+        write("two.syx", join({tone_message(0, 0x21, 10), tone_message(0, 0x21, 40)}));
+    const QString saved = folder.filePath("first.syx");
+    boxes.answer(vbYes);
+    answer_file_dialog({saved});
+    SYX_Load(two, "Open");
+    const Bytes written = read_bytes(saved);
+    ASSERT_EQ(written.size(), 89u);
+    EXPECT_EQ(written[7 + 30], 10 + 30);
+    EXPECT_EQ(tones().Tone_Data[30], 40 + 30);
+    EXPECT_EQ(tones().Tone_Path, two);
+}
+
+TEST_F(Tone_Files, PreviewLeavesTheFileAloneAndMayStopAtASecondTone) {
+    const QString two =
+        write("two.syx", join({tone_message(0, 0x21, 10), tone_message(0, 0x21, 40)}));
+    polvane().setWindowTitle("Polvane");
+    for (int answer : {vbNo, vbYes}) {
+        boxes.calls.clear();
+        boxes.answer(answer);
+        SYX_Load(two, "Soundcheck");
+        ASSERT_EQ(texts(), std::vector<QString>{"File contains another TONE. Load it?"});
+        EXPECT_EQ(tones().Tone_Data[30], (answer == vbNo ? 10 : 40) + 30);
+        EXPECT_EQ(tones().Tone_Found, 255);
+        EXPECT_EQ(fd_state().File_OK, 0);
+        EXPECT_EQ(tones().Display_Lock, 0);
+    }
+    boxes.calls.clear();
+    SYX_Load(write("none.syx", patch_message()), "Soundcheck");
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(tones().Tone_Path, "");
+    EXPECT_EQ(polvane().windowTitle(), "Polvane");
+    EXPECT_EQ(recent().Recent_Tone[0], "");
+}
+
+TEST_F(Tone_Files, EveryFactoryToneOpensAndSavesBackByteExact) {
+    const Bytes bank = read_bytes(QString(POLVANE_FIXTURES) + "/jx8p-factory-bank.syx");
+    ASSERT_EQ(bank.size(), 2496u);
+    midi().MIDI_Channel = 1;
+    for (size_t at = 0; at < bank.size(); at += 78) {
+        const Bytes message(bank.begin() + long(at), bank.begin() + long(at) + 67);
+        SCOPED_TRACE(at / 78);
+        SYX_Load(write("single.syx", message), "Open");
+        ASSERT_EQ(tone_bytes(), Bytes(message.begin() + 7, message.begin() + 66));
+        const QString name =
+            QString::fromLatin1(reinterpret_cast<const char*>(message.data()) + 7, 10);
+        EXPECT_EQ(form<Editor>().Tone_Name->text(), name.trimmed());
+
+        tones().Tone_Path = folder.filePath("saved.syx");
+        ASSERT_TRUE(SYX_Save());
+        const Bytes saved = read_bytes(tones().Tone_Path);
+        ASSERT_EQ(saved.size(), 89u);
+        EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 67), message);
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(Tone_Files, Mks70BulkDumpHoldsNoTone) {
+    SYX_Load(QString(POLVANE_FIXTURES) + "/mks70-bank-dump.syx", "Open");
+    EXPECT_EQ(texts(), std::vector<QString>{"Wrong MIDI system exclusive data!"});
+}
+
+TEST_F(Tone_Files, SaveWritesTheWholeFileAndMarksTheToneSaved) {
+    const QString path = write("old.syx", Bytes(89, 0x11));
+    select("Alpha Juno");
+    Tone_New();
+    Menu_Tone_Random_Click();
+    ASSERT_TRUE(polvane().Menu_Edit_Undo->isEnabled());
+    tones().Tone_Path = path;
+
+    Menu_File_SYX_Save_Click();
+
+    const Bytes saved = read_bytes(path);
+    ASSERT_EQ(saved.size(), 57u);
+    EXPECT_EQ(Bytes(saved.begin() + 7, saved.begin() + 56),
+              Bytes(tones().Juno_Data, tones().Juno_Data + 49));
+    EXPECT_TRUE(tones().Tone_Saved);
+    EXPECT_FALSE(polvane().Menu_Edit_Undo->isEnabled());
+    EXPECT_EQ(recent().Recent_Tone[0], path);
+}
+
+TEST_F(Tone_Files, SaveWithoutAFileRunsSaveAs) {
+    for (const QString p : {QString(), QString(".syx")}) {
+        tones().Tone_Path = p;
+        tones().Tone_Saved = false;
+        const QString chosen = folder.filePath("chosen.syx");
+        answer_file_dialog({chosen});
+        Menu_File_SYX_Save_Click();
+        EXPECT_EQ(read_bytes(chosen).size(), 89u);
+        EXPECT_EQ(tones().Tone_Path, chosen);
+        EXPECT_TRUE(tones().Tone_Saved);
+        QFile::remove(chosen);
+    }
+}
+
+// Lets no file grow past a few bytes while it lives, as a full disk would.
+class File_Size_Limit {
+  public:
+    explicit File_Size_Limit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~File_Size_Limit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(Tone_Files, FailedSaveReportsAndChangesNothing) {
+    const Bytes original = join({tone_message(), patch_message()});
+    const QString old = write("kept.syx", original);
+    SYX_Load(old, "Open");
+    Menu_Tone_Random_Click();
+    ASSERT_FALSE(tones().Tone_Saved);
+    ASSERT_TRUE(polvane().Menu_Edit_Undo->isEnabled());
+    const auto check_unchanged = [&] {
+        EXPECT_EQ(read_bytes(old), original);
+        EXPECT_EQ(tones().Tone_Path, old);
+        EXPECT_FALSE(tones().Tone_Saved);
+        EXPECT_TRUE(polvane().Menu_Edit_Undo->isEnabled());
+        EXPECT_EQ(recent().Recent_Tone[0], old);
+        EXPECT_EQ(recent().Recent_Tone[1], "");
+    };
+
+    {
+        File_Size_Limit full_disk(40);
+        boxes.calls.clear();
+        Menu_File_SYX_Save_Click();
+    }
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith("Error 61: ")) << boxes.calls[0].text.toStdString();
+    EXPECT_EQ(boxes.calls[0].style, 16);
+    check_unchanged();
+
+    // Save As into a folder that is not there: reported, and the dialog stays for another try.
+    boxes.calls.clear();
+    answer_file_dialog({folder.filePath("gone/tone.syx"), QString()});
+    Menu_File_SYX_SaveAs_Click();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith("Error 76: ")) << boxes.calls[0].text.toStdString();
+    check_unchanged();
+}
+
+TEST_F(Tone_Files, FileExists) {
+    const QString file = write("here.syx", {1, 2, 3});
+    const struct {
+        QString path;
+        bool exists;
+    } cases[] = {
+        {file, true},
+        {folder.filePath("not-here.syx"), false},
+        {"", true},
+        {folder.path(), false},
+        {folder.path() + "/", false},
+        {folder.path() + "\\", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(File_Exists(c.path), c.exists) << c.path.toStdString();
+}
+
+TEST_F(Tone_Files, RecentEntryAsksBeforeUnsavedEditsAreLost) {
+    const QString a = write("a.syx", join({tone_message(0, 0x21, 10), patch_message()}));
+    const QString b = write("b.syx", join({tone_message(0, 0x21, 40), patch_message()}));
+    SYX_Load(a, "Open");
+    SYX_Load(b, "Open");
+    ASSERT_EQ(recent().Recent_Tone[1], a);
+    EXPECT_EQ(polvane().Menu_File_SYX_N[1]->text(), "&2 " + a);
+    EXPECT_TRUE(polvane().Menu_File_SYX_N[1]->isVisible());
+
+    tones().Tone_Data[30] = 1;
+    tones().Tone_Saved = false;
+    boxes.calls.clear();
+    boxes.answer(vbCancel);
+    polvane().Menu_File_SYX_N[1]->trigger();
+    ASSERT_EQ(texts(), std::vector<QString>{"Save actual TONE first?"});
+    EXPECT_EQ(boxes.calls[0].style, 35);
+    EXPECT_EQ(tones().Tone_Data[30], 1);
+    EXPECT_EQ(tones().Tone_Path, b);
+
+    boxes.answer(vbNo);
+    polvane().Menu_File_SYX_N[1]->trigger();
+    EXPECT_EQ(tones().Tone_Data[30], 10 + 30);
+    EXPECT_EQ(tones().Tone_Path, a);
+    EXPECT_EQ(recent().Recent_Tone[0], a);
+}
+
+TEST_F(Tone_Files, OpenCommandAsksThenShowsTheDialog) {
+    const QString a = write("a.syx", join({tone_message(), patch_message()}));
+    tones().Tone_Saved = false;
+    boxes.answer(vbCancel);
+    Menu_File_SYX_Open_Click();
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+
+    boxes.answer(vbNo);
+    Menu_File_SYX_Open_Click();
+    File_Dlg* dialog = loaded_form<File_Dlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(fd_state().FD_Mode, "Open_SYX");
+    dialog->FD_FileName->setText(a);
+    dialog->FD_Button_Ok_Click();
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(tones().Tone_Path, a);
+}
