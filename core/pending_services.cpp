@@ -2,8 +2,6 @@
 
 #include <QString>
 
-void Menu_File_Seq_Recent_Click(int) {}
-
 void MIDI_Setup_Show() {}
 
 void Oscillator_Show() {}

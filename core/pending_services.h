@@ -3,8 +3,6 @@
 // declarations here (and their least bodies in the .cpp) when its real ones land; the main
 // window then includes the owner's header. The file goes when it is empty.
 
-void Menu_File_Seq_Recent_Click(int index);
-
 void MIDI_Setup_Show();
 
 class QString;

@@ -197,3 +197,25 @@ void Seq_Buttons_Off() {
     editor.ED_Seq_Start_Pic->setPicture(Start_Disabled());
     editor.ED_Seq_Stop_Pic->setPicture(Stop_Disabled());
 }
+
+void Menu_File_Seq_Recent_Click(int index) {
+    if (index < 1 || index > 4)
+        return;
+    const QString path = recent().Recent_Seq[index - 1];
+    if (path.isEmpty())
+        return;
+    auto& s = seq();
+    // As Open does: choosing an entry must not lose unsaved edits.
+    if (s.Seq_Saved == 0) {
+        const int answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes)
+            SEQ_SaveAs();
+        else
+            s.Seq_Saved = 255;
+        if (s.Seq_Saved == 0)
+            return;
+    }
+    SEQ_Load(path, QStringLiteral("Open"));
+}

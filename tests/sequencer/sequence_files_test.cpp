@@ -1,9 +1,11 @@
 #include "core/main_window.h"
+#include "core/recent_files.h"
 #include "dialogs/file_dialog_state.h"
 #include "sequencer/sequence_files.h"
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_dialog_driver.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -68,6 +70,7 @@ TEST_F(SequenceFiles, WrittenSequenceReopensAsItWas) {
     EXPECT_EQ(s.Seq_Data[103], 127);
     EXPECT_EQ(s.Seq_Path, path("Song.seq"));
     EXPECT_EQ(s.Seq_File_Loaded, 255);
+    EXPECT_EQ(recent().Recent_Seq[0], path("Song.seq"));
     EXPECT_EQ(polvane().Seq_Tmr.interval(), 77);
     EXPECT_TRUE(boxes.calls.empty());
 }
@@ -177,9 +180,49 @@ TEST_F(SequenceFiles, FailedSaveChangesNothingAndKeepsTheOldFile) {
         ASSERT_EQ(boxes.calls.size(), 1u) << target.toStdString();
         EXPECT_EQ(boxes.calls[0].style, 16);
         EXPECT_EQ(seq().Seq_Saved, 0);
+        EXPECT_EQ(recent().Recent_Seq[0], path("kept.seq"));
         EXPECT_EQ(w.windowTitle(), caption);
     }
     EXPECT_EQ(read(path("kept.seq")), seq_bytes(30, 48, 63));
+}
+
+TEST_F(SequenceFiles, SaveAsWritesTheFileChosenInTheDialog) {
+    Sequencer& w = form<Sequencer>();
+    seq().Seq_Data[7] = 63;
+    seq().Seq_Saved = 0;
+    answer_file_dialog({});
+    SEQ_SaveAs();
+    EXPECT_EQ(seq().Seq_Saved, 0) << "cancelled";
+
+    answer_file_dialog(path("chosen.seq"));
+    SEQ_SaveAs();
+    EXPECT_EQ(seq().Seq_Saved, 255);
+    EXPECT_EQ(seq().Seq_Path, path("chosen.seq"));
+    EXPECT_EQ(read(path("chosen.seq")).size(), 110);
+    EXPECT_EQ(w.windowTitle(), "Sequencer - CHOSEN.SEQ");
+    EXPECT_EQ(recent().Recent_Seq[0], path("chosen.seq"));
+}
+
+TEST_F(SequenceFiles, RecentEntryOpensItsFileWithoutLosingEdits) {
+    write(path("recent.seq"), seq_bytes(60, 48, 127));
+    recent().Recent_Seq[0] = path("recent.seq");
+    seq().Seq_Data[0] = 63;
+    seq().Seq_Saved = 0;
+    boxes.answer(vbCancel);
+    Menu_File_Seq_Recent_Click(1);
+    EXPECT_EQ(seq().Seq_Data[0], 63);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Save actual SEQUENCE first?");
+
+    boxes.answer(vbNo);
+    Menu_File_Seq_Recent_Click(1);
+    EXPECT_EQ(seq().Seq_Data[0], 127);
+    EXPECT_EQ(seq().Seq_Path, path("recent.seq"));
+    EXPECT_EQ(seq().Seq_Saved, 255);
+
+    boxes.calls.clear();
+    Menu_File_Seq_Recent_Click(2); // an empty entry
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(SequenceFiles, ClearingAPlayingSequenceStopsIt) {
