@@ -15,7 +15,9 @@
 #include "editors/editor_window.h"
 #include "editors/juno_panel.h"
 #include "panel/panel_redraw.h"
+#include "panel/picture_store.h"
 #include "platform/msgbox.h"
+#include "platform/pic_box.h"
 #include "sequencer/sequence_state.h"
 
 #include <QAction>
@@ -245,6 +247,9 @@ void Menu_File_SYX_Click() {
     MIDI_All_Notes_Off();
     MIDI_Out_Close();
     s.Seq_Running = 0;
+    Editor& e = form<Editor>();
+    e.ED_Seq_Start_Pic->move(3, 3);
+    e.ED_Seq_Start->setPicture(Button_Up3D());
 }
 
 void Menu_File_SYX_Open_Click() {

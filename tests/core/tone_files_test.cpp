@@ -9,12 +9,15 @@
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"
+#include "platform/pic_box.h"
+#include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <csignal>
 #include <sys/resource.h>
 #include <vector>
@@ -453,4 +456,22 @@ TEST_F(Tone_Files, OpenCommandAsksThenShowsTheDialog) {
     dialog->FD_Button_Ok_Click();
     EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
     EXPECT_EQ(tones().Tone_Path, a);
+}
+
+TEST_F(Tone_Files, OpeningTheToneMenuStopsAPlayingSequence) {
+    auto& s = seq();
+    s.Seq_Step = 5;
+    polvane().Seq_Tmr.setEnabled(true);
+    s.Seq_Running = 0;
+    Menu_File_SYX_Click();
+    EXPECT_EQ(s.Seq_Step, 5);
+    EXPECT_TRUE(polvane().Seq_Tmr.isEnabled());
+
+    s.Seq_Running = 255;
+    form<Editor>().ED_Seq_Start_Pic->move(4, 4);
+    emit polvane().Menu_File_SYX->aboutToShow();
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_EQ(s.Seq_Step, 0);
+    EXPECT_EQ(s.Seq_Running, 0);
+    EXPECT_EQ(form<Editor>().ED_Seq_Start_Pic->pos(), QPoint(3, 3));
 }

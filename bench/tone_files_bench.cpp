@@ -1,0 +1,59 @@
+// The whole-tone dump as every send and save builds it (hex text, then bytes), and the loading
+// of a real tone file cut from the factory bank.
+#include "core/sysex_codec.h"
+#include "core/tone_files.h"
+#include "core/tone_store.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_Jx8p_Dump_Build(benchmark::State& state) {
+    uint8_t tone[59], patch[9] = {0, 0, 0, 0, 0, 0, 64, 0, 0};
+    for (int i = 0; i < 59; ++i)
+        tone[i] = uint8_t((i * 37) % 128);
+    const SysexHeaders headers = sysex_headers(Synth::JX8P, 1);
+    for (auto _ : state) {
+        const auto bytes = Hex_To_Bytes(jx8p_dump_text(headers, tone, patch));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_Jx8p_Dump_Build);
+
+void BM_Juno_Dump_Build(benchmark::State& state) {
+    uint8_t tone[49];
+    for (int i = 0; i < 49; ++i)
+        tone[i] = uint8_t((i * 37) % 128);
+    const SysexHeaders headers = sysex_headers(Synth::AlphaJuno, 1);
+    for (auto _ : state) {
+        const auto bytes = Hex_To_Bytes(juno_dump_text(headers, tone));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_Juno_Dump_Build);
+
+// Opening the first factory tone as a single-tone file: read, scan, redraw, recent list.
+void BM_SYX_Load_Factory_Tone(benchmark::State& state) {
+    QFile bank(QStringLiteral(POLVANE_FIXTURES "/jx8p-factory-bank.syx"));
+    QTemporaryDir dir;
+    if (!bank.open(QIODevice::ReadOnly) || !dir.isValid()) {
+        state.SkipWithError("no factory bank");
+        return;
+    }
+    const QString path = dir.filePath(QStringLiteral("piano1.syx"));
+    QFile single(path);
+    single.open(QIODevice::WriteOnly);
+    single.write(bank.read(67));
+    single.close();
+    for (auto _ : state) {
+        SYX_Load(path, QStringLiteral("Open"));
+        benchmark::DoNotOptimize(tones().Tone_Data[20]);
+    }
+    if (tones().Tone_Found != 255)
+        state.SkipWithError("the tone was not loaded");
+}
+BENCHMARK(BM_SYX_Load_Factory_Tone);
+
+} // namespace
