@@ -5,6 +5,7 @@
 #include "core/main_window.h"
 #include "core/midi_input.h"
 #include "core/midi_output.h"
+#include "core/midi_setup_dialog.h"
 #include "core/pending_services.h"
 #include "core/tone_store.h"
 #include "core/window_reset_rules.h"
@@ -131,7 +132,7 @@ void Menu_MIDI_Setup_Click() {
             Sequencer_Start_Released();
     }
     if (app().Open_Dialog.isEmpty())
-        MIDI_Setup_Show();
+        MIDI_Setup_Open();
 }
 
 void Menu_MIDI_Osc_Click() {

@@ -1,6 +1,7 @@
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/input_dialog.h"
+#include "core/midi_setup_dialog.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "panel/panel_state.h"
@@ -58,7 +59,14 @@ void when_modal(std::function<void(QWidget*)> step) {
 
 } // namespace
 
-using Dialog_Scheme = App_Fixture;
+class Dialog_Scheme : public App_Fixture {
+  protected:
+    // A start without a configured MIDI device opens the setup dialog: close it first.
+    void start() {
+        App_Fixture::start();
+        unload_form<MIDI_Setup>();
+    }
+};
 
 TEST_F(Dialog_Scheme, BeginAndEndSwitchTheWholeProgramState) {
     start();

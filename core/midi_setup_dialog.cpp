@@ -1,0 +1,292 @@
+#include "core/midi_setup_dialog.h"
+
+#include "core/app_state.h"
+#include "core/dialog_scheme.h"
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "core/midi_setup_rules.h"
+#include "core/pending_services.h"
+#include "core/settings.h"
+#include "core/tone_store.h"
+#include "dialogs/file_dialog_state.h"
+#include "platform/midi.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+int px(int twips) {
+    return twips / twips_per_pixel();
+}
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+void style_list(QComboBox* list) {
+    list->setStyleSheet(
+        "QComboBox, QComboBox QAbstractItemView { background: black; color: rgb(0, 255, 0); }");
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption) {
+    auto* l = new QLabel(QString::fromLatin1(caption), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setStyleSheet("background: transparent; color: black;");
+    return l;
+}
+
+QComboBox* list(QWidget* parent, const char* name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    style_list(c);
+    return c;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const char* caption) {
+    auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+} // namespace
+
+MIDI_Setup::MIDI_Setup() {
+    setObjectName("MIDI_Setup");
+    setWindowTitle("MIDI Setup");
+    setFixedSize(px(4035), px(3195));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(pal);
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    Frame1 = new QGroupBox(" ", this);
+    Frame1->setObjectName("Frame1");
+    place(Frame1, 60, 1560, 3915, 1095);
+    Label2 = label(this, "Label2", "&Input Device");
+    place(Label2, 60, 120, 1140, 195);
+    Input_Devices = list(this, "Input_Devices");
+    place(Input_Devices, 1260, 60, 2700, 315);
+    Input_Devices->setEnabled(false);
+    Label4 = label(this, "Label4", "&Output Device");
+    place(Label4, 60, 480, 1155, 195);
+    Output_Devices = list(this, "Output_Devices");
+    place(Output_Devices, 1260, 420, 2700, 315);
+    LabelSynth = label(this, "LabelSynth", "&Synthesizer");
+    place(LabelSynth, 60, 840, 810, 195);
+    SynthesizerType = list(this, "SynthesizerType");
+    place(SynthesizerType, 1260, 780, 2700, 315);
+    SynthesizerType->addItems({"JX-8P", "MKS-70", "Alpha Juno"});
+    Label_Channel = label(this, "Label_Channel", "MIDI &Channel");
+    place(Label_Channel, 60, 1200, 1140, 195);
+    Channel = list(this, "Channel");
+    Channel->setEditable(true);
+    Channel->setInsertPolicy(QComboBox::NoInsert);
+    place(Channel, 1260, 1140, 1005, 315);
+    Enable = check(this, "Enable", "MIDI &Enabled:");
+    place(Enable, 240, 1560, 1425, 240);
+    AutoSend = check(this, "AutoSend", "&Automatic Send SysEx Data");
+    place(AutoSend, 300, 1920, 2775, 240);
+    AutoSend->setChecked(true);
+    AutoPlay = check(this, "AutoPlay", "Automatic Preview &Play");
+    place(AutoPlay, 300, 2280, 2895, 240);
+    AutoPlay->setChecked(true);
+    Cmd_OK = new QPushButton("&OK", this);
+    Cmd_OK->setObjectName("Cmd_OK");
+    place(Cmd_OK, 60, 2760, 3915, 375);
+    Cmd_OK->setDefault(true);
+
+    // Tab order by the design's numbers: AutoPlay, AutoSend, Enable, Channel, Input_Devices,
+    // Cmd_OK, Output_Devices, SynthesizerType. A label's access key goes to the next control
+    // after it in that order that can take the focus.
+    setTabOrder(AutoPlay, AutoSend);
+    setTabOrder(AutoSend, Enable);
+    setTabOrder(Enable, Channel);
+    setTabOrder(Channel, Input_Devices);
+    setTabOrder(Input_Devices, Cmd_OK);
+    setTabOrder(Cmd_OK, Output_Devices);
+    setTabOrder(Output_Devices, SynthesizerType);
+    Label_Channel->setBuddy(Output_Devices);
+    Label2->setBuddy(Output_Devices);
+    Label4->setBuddy(SynthesizerType);
+    LabelSynth->setBuddy(AutoPlay);
+
+    connect(Cmd_OK, &QPushButton::clicked, this, [this] { Cmd_OK_Click(); });
+    connect(Enable, &QCheckBox::clicked, this, [this] { Enable_Click(); });
+    connect(AutoSend, &QCheckBox::clicked, this, [this] { AutoSend_Click(); });
+    connect(AutoPlay, &QCheckBox::clicked, this, [this] { AutoPlay_Click(); });
+    connect(SynthesizerType, &QComboBox::activated, this, [this] { SynthesizerType_Click(); });
+    connect(Channel->lineEdit(), &QLineEdit::textEdited, this, [this] { channel_typed_ = true; });
+    connect(Channel, &QComboBox::activated, this, [this] { channel_typed_ = false; });
+
+    // Key preview: the window sees Esc and Enter before its controls.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void MIDI_Setup::Form_Load() {
+    auto& m = midi();
+    QWidget* frame_widget = frame();
+    if (QMdiArea* area = mdi_host()) {
+        const QSize host = area->viewport()->size();
+        frame_widget->adjustSize();
+        frame_widget->move(host.width() / 2 - frame_widget->width() / 2,
+                           host.height() / 2 - frame_widget->height() / 2);
+    }
+    if (sub_window())
+        sub_window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Dialog_Begin(this, "MIDI_Setup");
+    MIDI_Out_Close_Until_Closed();
+
+    Channel->clear();
+    for (int ch = 1; ch <= 16; ++ch)
+        Channel->addItem(QString::number(ch));
+    Channel->setCurrentIndex(m.MIDI_Channel - 1);
+    channel_typed_ = false;
+
+    Enable->setChecked(m.MIDI_Out_Enabled != 0);
+    if (Enable->isChecked())
+        Enable_Click();
+
+    Input_Devices->clear();
+    if (m.No_MIDI_In == 0) {
+        m.MIDI_In_Handle = -1;
+        Input_Devices->addItems(m.MIDI_In_Caps);
+        Input_Devices->setCurrentIndex(m.MIDI_In_Index);
+    } else {
+        Input_Devices->addItem(No_Inputs_Entry);
+        Input_Devices->setCurrentIndex(0);
+        Input_Devices->setEnabled(false);
+    }
+    Output_Devices->clear();
+    Output_Devices->addItems(m.MIDI_Out_Caps);
+    Output_Devices->setCurrentIndex(m.MIDI_Out_Index);
+
+    AutoPlay->setChecked(fd_state().Autoplay != 0);
+    AutoSend->setChecked(tones().Autosend != 0);
+    SynthesizerType->setCurrentIndex(SynthesizerType->findText(tones().Synth_Name));
+}
+
+void MIDI_Setup::Cmd_OK_Click() {
+    auto& m = midi();
+    m.MIDI_In_Handle = -1;
+    MIDI_Out_Close_Until_Closed();
+    if (Input_Devices->currentIndex() >= 0 && m.No_MIDI_In == 0)
+        m.MIDI_In_Index = Input_Devices->currentIndex();
+    if (Output_Devices->currentIndex() >= 0)
+        m.MIDI_Out_Index = Output_Devices->currentIndex();
+    const int entry = Channel->findText(Channel->currentText(), Qt::MatchExactly);
+    m.MIDI_Channel = (channel_typed_ || entry < 0) ? 1 : entry + 1;
+    app().MIDI_Setup_Needed = 0;
+    if (m.MIDI_Out_Enabled != 0)
+        MsgBox(QString::fromStdString(MIDI_Reminder_Text(tones().Synth_Name.toStdString())), 64,
+               MIDI_Reminder_Title);
+    closed_by_ok_ = true;
+    unload();
+}
+
+void MIDI_Setup::Enable_Click() {
+    midi().MIDI_Out_Enabled = Enable->isChecked() ? 1 : 0;
+    if (midi().MIDI_Out_Enabled != 0)
+        MIDI_Enable_Controls();
+    else
+        MIDI_Disable_Controls();
+}
+
+void MIDI_Setup::AutoSend_Click() {
+    tones().Autosend = AutoSend->isChecked() ? 1 : 0;
+}
+
+void MIDI_Setup::AutoPlay_Click() {
+    fd_state().Autoplay = AutoPlay->isChecked() ? 1 : 0;
+}
+
+void MIDI_Setup::SynthesizerType_Click() {
+    tones().Synth_Name = SynthesizerType->currentText();
+    Synth_Select();
+    frame()->raise();
+}
+
+void MIDI_Setup::Form_QueryUnload(int&) {
+    auto& m = midi();
+    {
+        INI_Write_Batch batch;
+        INI_Write("MIDI", "Autosend", QString::number(tones().Autosend));
+        INI_Write("MIDI", "Channel", QString::number(m.MIDI_Channel));
+        INI_Write("MIDI", "Control Channel", "[Not used]");
+        // Only OK puts a device in force, so only OK names it in the file; the placeholder of
+        // a machine without inputs is no device name.
+        if (closed_by_ok_) {
+            if (m.No_MIDI_In == 0 && Input_Devices->currentIndex() >= 0)
+                INI_Write("MIDI", "Input", Input_Devices->currentText());
+            if (Output_Devices->currentIndex() >= 0)
+                INI_Write("MIDI", "Output", Output_Devices->currentText());
+        }
+    }
+    m.Seq_Msg.status = std::int16_t(0x90 + m.MIDI_Channel - 1);
+    Synth_Select();
+    Dialog_End();
+}
+
+bool MIDI_Setup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            unload();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Cmd_OK_Click();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void MIDI_Setup_Open() {
+    MIDI_Setup& dlg = form<MIDI_Setup>();
+    dlg.frame()->show();
+    dlg.frame()->raise();
+    dlg.activateWindow();
+}
+
+void MIDI_Disable_Controls() {
+    if (MIDI_Setup* d = loaded_form<MIDI_Setup>()) {
+        d->Input_Devices->setEnabled(false);
+        d->Output_Devices->setEnabled(false);
+        d->AutoSend->setEnabled(false);
+        d->AutoPlay->setEnabled(false);
+    }
+    if (Polvane* p = polvane_if_exists()) {
+        p->Menu_Tone_Receive->setEnabled(false);
+        p->Menu_Tone_Send->setEnabled(false);
+    }
+}
+
+void MIDI_Enable_Controls() {
+    if (MIDI_Setup* d = loaded_form<MIDI_Setup>()) {
+        d->Input_Devices->setEnabled(platform::midiInGetNumDevs() > 0 && midi().No_MIDI_In == 0);
+        d->Output_Devices->setEnabled(platform::midiOutGetNumDevs() > 0);
+        d->AutoSend->setEnabled(true);
+        d->AutoPlay->setEnabled(true);
+    }
+    if (Polvane* p = polvane_if_exists()) {
+        p->Menu_Tone_Receive->setEnabled(true);
+        p->Menu_Tone_Send->setEnabled(true);
+    }
+}

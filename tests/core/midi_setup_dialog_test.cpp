@@ -1,0 +1,171 @@
+#include "core/app_state.h"
+#include "core/midi_setup_dialog.h"
+#include "core/midi_state.h"
+#include "core/settings.h"
+#include "core/tone_store.h"
+#include "platform/midi_recorder.h"
+#include "tests/support/app_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Midi_Setup_Dialog : public App_Fixture {
+  protected:
+    void open_with(std::vector<std::string> outs, std::vector<std::string> ins) {
+        auto& rec = platform::midi_use_recorder();
+        rec.outputs = std::move(outs);
+        rec.inputs = std::move(ins);
+        start();
+        // The start-up asks for the dialog when no device is configured yet.
+        unload_form<MIDI_Setup>();
+        auto& m = midi();
+        m.MIDI_Out_Caps.clear();
+        for (auto& n : rec.outputs)
+            m.MIDI_Out_Caps << QString::fromStdString(n);
+        m.MIDI_In_Caps.clear();
+        for (auto& n : rec.inputs)
+            m.MIDI_In_Caps << QString::fromStdString(n);
+        m.No_MIDI_In = rec.inputs.empty() ? -1 : 0;
+        m.MIDI_Out_Enabled = 1;
+        m.MIDI_Out_Index = 0;
+        m.MIDI_In_Index = 0;
+        m.MIDI_Channel = 3;
+        boxes.calls.clear();
+        MIDI_Setup_Open();
+    }
+    MIDI_Setup& dlg() { return *loaded_form<MIDI_Setup>(); }
+};
+
+} // namespace
+
+TEST_F(Midi_Setup_Dialog, ShowsTheDesignedControlsAndMakesItselfTheOpenDialog) {
+    open_with({"Out A", "Out B"}, {"In A"});
+    MIDI_Setup& d = dlg();
+    EXPECT_EQ(app().Open_Dialog, "MIDI_Setup");
+    EXPECT_EQ(d.windowTitle(), "MIDI Setup");
+    EXPECT_EQ(d.size(), QSize(269, 213));
+    EXPECT_EQ(d.Label2->text(), "&Input Device");
+    EXPECT_EQ(d.Label4->text(), "&Output Device");
+    EXPECT_EQ(d.LabelSynth->text(), "&Synthesizer");
+    EXPECT_EQ(d.Label_Channel->text(), "MIDI &Channel");
+    EXPECT_EQ(d.Enable->text(), "MIDI &Enabled:");
+    EXPECT_EQ(d.AutoSend->text(), "&Automatic Send SysEx Data");
+    EXPECT_EQ(d.AutoPlay->text(), "Automatic Preview &Play");
+    EXPECT_EQ(d.Cmd_OK->text(), "&OK");
+    EXPECT_EQ(d.Channel->count(), 16);
+    EXPECT_EQ(d.Channel->currentText(), "3");
+    EXPECT_EQ(d.Output_Devices->currentText(), "Out A");
+    EXPECT_EQ(d.SynthesizerType->currentText(), "JX-8P");
+    EXPECT_TRUE(d.Enable->isChecked());
+    EXPECT_TRUE(d.Input_Devices->isEnabled());
+    // Tab order of the design, from the first control.
+    QStringList chain;
+    QWidget* w = d.AutoPlay;
+    for (int i = 0; i < 8; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() != &d)
+            w = w->nextInFocusChain();
+        chain << w->objectName();
+    }
+    EXPECT_EQ(chain, QStringList({"AutoPlay", "AutoSend", "Enable", "Channel", "Input_Devices",
+                                  "Cmd_OK", "Output_Devices", "SynthesizerType"}));
+    d.unload();
+}
+
+TEST_F(Midi_Setup_Dialog, OkPutsTheChoicesInForceAndEscKeepsTheOldOnes) {
+    struct Row {
+        bool ok;
+        int out_index;
+        int channel;
+        const char* output_setting;
+        int status;
+    };
+    const Row rows[] = {{true, 1, 16, "Out B", 0x9F}, {false, 0, 3, "Not configured", 0x92}};
+    for (const Row& r : rows) {
+        open_with({"Out A", "Out B"}, {"In A"});
+        MIDI_Setup& d = dlg();
+        d.Output_Devices->setCurrentIndex(1);
+        d.Channel->setCurrentIndex(15);
+        emit d.Channel->activated(15);
+        if (r.ok)
+            QTest::mouseClick(d.Cmd_OK, Qt::LeftButton);
+        else
+            QTest::keyClick(d.Output_Devices, Qt::Key_Escape);
+        EXPECT_EQ(loaded_form<MIDI_Setup>(), nullptr);
+        EXPECT_EQ(app().Open_Dialog, "");
+        EXPECT_EQ(midi().MIDI_Out_Index, r.out_index);
+        EXPECT_EQ(midi().MIDI_Channel, r.channel);
+        EXPECT_EQ(midi().Seq_Msg.status, r.status);
+        EXPECT_EQ(INI_Read("MIDI", "Output", "Not configured"), r.output_setting);
+        EXPECT_EQ(INI_Read("MIDI", "Channel", ""), QString::number(r.channel));
+        EXPECT_EQ(INI_Read("MIDI", "Control Channel", ""), "[Not used]");
+        EXPECT_EQ(boxes.calls.size(), r.ok ? 1u : 0u);
+        destroy_window();
+        QFile::remove(app().INI_Path);
+    }
+}
+
+TEST_F(Midi_Setup_Dialog, ReminderNamesTheSynthesizer) {
+    struct Row {
+        const char* synth;
+        const char* second_line;
+        int lines;
+    };
+    const Row rows[] = {{"JX-8P", "setting on your JX-8P:", 9},
+                        {"MKS-70", "setting on your MKS-70:", 9},
+                        {"Alpha Juno", "setting on your Alpha Juno!", 3}};
+    for (const Row& r : rows) {
+        open_with({"Out A"}, {"In A"});
+        tones().Synth_Name = r.synth;
+        dlg().Cmd_OK_Click();
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        const auto& box = boxes.calls[0];
+        EXPECT_EQ(box.style, 64);
+        EXPECT_EQ(box.title, "MIDI System Exclusive enabled?");
+        const QStringList lines = box.text.split('\r');
+        ASSERT_EQ(lines.size(), r.lines + 1) << "each line ends with a carriage return";
+        EXPECT_EQ(lines[0], "Please don't forget to enable the MIDI System Exclusive (SysEx)");
+        EXPECT_EQ(lines[1], r.second_line);
+        EXPECT_EQ(lines[2], "");
+        destroy_window();
+    }
+}
+
+TEST_F(Midi_Setup_Dialog, ClearingEnabledSwitchesTheDeviceControlsOffAndOkShowsNoReminder) {
+    open_with({"Out A"}, {"In A"});
+    MIDI_Setup& d = dlg();
+    QTest::mouseClick(d.Enable, Qt::LeftButton, {}, QPoint(5, d.Enable->height() / 2));
+    EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
+    for (QWidget* w :
+         {static_cast<QWidget*>(d.Input_Devices), static_cast<QWidget*>(d.Output_Devices),
+          static_cast<QWidget*>(d.AutoSend), static_cast<QWidget*>(d.AutoPlay)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(polvane().Menu_Tone_Send->isEnabled());
+    EXPECT_FALSE(polvane().Menu_Tone_Receive->isEnabled());
+    d.Cmd_OK_Click();
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(Midi_Setup_Dialog, PlaceholderOfAMachineWithoutInputsIsNeverWrittenAsADevice) {
+    open_with({"Out A"}, {});
+    MIDI_Setup& d = dlg();
+    EXPECT_EQ(d.Input_Devices->currentText(), "[no inputs available]");
+    EXPECT_FALSE(d.Input_Devices->isEnabled());
+    d.Cmd_OK_Click();
+    EXPECT_EQ(INI_Read("MIDI", "Input", "Not configured"), "Not configured");
+    EXPECT_EQ(INI_Read("MIDI", "Output", "Not configured"), "Out A");
+}
+
+TEST_F(Midi_Setup_Dialog, TypedChannelWithoutChoosingAnEntryGivesChannelOne) {
+    open_with({"Out A"}, {"In A"});
+    MIDI_Setup& d = dlg();
+    d.Channel->lineEdit()->selectAll();
+    QTest::keyClicks(d.Channel->lineEdit(), "7");
+    d.Cmd_OK_Click();
+    EXPECT_EQ(midi().MIDI_Channel, 1);
+}
