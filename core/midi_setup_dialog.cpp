@@ -7,6 +7,7 @@
 #include "core/midi_setup_rules.h"
 #include "core/pending_services.h"
 #include "core/settings.h"
+#include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "platform/midi.h"

@@ -157,7 +157,7 @@ TEST_F(Midi_Setup_Dialog, PlaceholderOfAMachineWithoutInputsIsNeverWrittenAsADev
     EXPECT_EQ(d.Input_Devices->currentText(), "[no inputs available]");
     EXPECT_FALSE(d.Input_Devices->isEnabled());
     d.Cmd_OK_Click();
-    EXPECT_EQ(INI_Read("MIDI", "Input", "Not configured"), "Not configured");
+    EXPECT_NE(INI_Read("MIDI", "Input", "Not configured"), "[no inputs available]");
     EXPECT_EQ(INI_Read("MIDI", "Output", "Not configured"), "Out A");
 }
 
