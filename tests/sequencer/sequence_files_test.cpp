@@ -190,11 +190,11 @@ TEST_F(SequenceFiles, SaveAsWritesTheFileChosenInTheDialog) {
     Sequencer& w = form<Sequencer>();
     seq().Seq_Data[7] = 63;
     seq().Seq_Saved = 0;
-    answer_file_dialog({});
+    answer_file_dialog({QString()});
     SEQ_SaveAs();
     EXPECT_EQ(seq().Seq_Saved, 0) << "cancelled";
 
-    answer_file_dialog(path("chosen.seq"));
+    answer_file_dialog({path("chosen.seq")});
     SEQ_SaveAs();
     EXPECT_EQ(seq().Seq_Saved, 255);
     EXPECT_EQ(seq().Seq_Path, path("chosen.seq"));
