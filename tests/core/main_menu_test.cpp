@@ -181,7 +181,7 @@ TEST_F(Main_Menu, NewSequenceAsksFirstWhenTheSequenceChanged) {
         boxes.calls.clear();
         boxes.answer(r.answer);
         if (r.answer == vbYes)
-            answer_file_dialog({QString()});
+            answer_file_dialog({});
         polvane().Menu_File_Seq_New->trigger();
         ASSERT_GE(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].text, "Save actual SEQUENCE first?");

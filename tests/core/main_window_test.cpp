@@ -124,7 +124,7 @@ TEST_F(Main_Window, CloseQuestions) {
         for (int a : row.answers)
             boxes.answer(a);
         if (!row.tone_saved && row.answers.front() == vbYes)
-            answer_file_dialog({QString()});
+            answer_file_dialog({});
         w.close();
         std::vector<QString> asked;
         for (const auto& c : boxes.calls) {

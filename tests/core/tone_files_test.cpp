@@ -251,7 +251,7 @@ TEST_F(Tone_Files, SecondToneInOpenModeCanBeSavedFirst) {
         write("two.syx", join({tone_message(0, 0x21, 10), tone_message(0, 0x21, 40)}));
     const QString saved = folder.filePath("first.syx");
     boxes.answer(vbYes);
-    answer_file_dialog({saved});
+    answer_file_dialog(saved);
     SYX_Load(two, "Open");
     const Bytes written = read_bytes(saved);
     ASSERT_EQ(written.size(), 89u);
@@ -333,7 +333,7 @@ TEST_F(Tone_Files, SaveWithoutAFileRunsSaveAs) {
         tones().Tone_Path = p;
         tones().Tone_Saved = false;
         const QString chosen = folder.filePath("chosen.syx");
-        answer_file_dialog({chosen});
+        answer_file_dialog(chosen);
         Menu_File_SYX_Save_Click();
         EXPECT_EQ(read_bytes(chosen).size(), 89u);
         EXPECT_EQ(tones().Tone_Path, chosen);
@@ -390,7 +390,7 @@ TEST_F(Tone_Files, FailedSaveReportsAndChangesNothing) {
 
     // Save As into a folder that is not there: reported, and the dialog stays for another try.
     boxes.calls.clear();
-    answer_file_dialog({folder.filePath("gone/tone.syx"), QString()});
+    answer_file_dialog_each({folder.filePath("gone/tone.syx"), QString()});
     Menu_File_SYX_SaveAs_Click();
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.startsWith("Error 76: ")) << boxes.calls[0].text.toStdString();

@@ -198,7 +198,7 @@ TEST_F(Tone_Store_Test, NewOnAnUnsavedToneWithSaveAsCancelledKeepsTheTone) {
     tones().Tone_Data[30] = 42;
     tones().Tone_Saved = false;
     boxes.answer(vbYes);
-    answer_file_dialog({QString()});
+    answer_file_dialog({});
 
     polvane().Menu_File_SYX_New->trigger();
 

@@ -212,7 +212,7 @@ TEST_F(SequencerWindow, NewAsksForAnUnsavedSequenceAndAlwaysStops) {
         if (c.answer)
             boxes.answer(c.answer);
         if (c.answer == vbYes)
-            answer_file_dialog({QString()});
+            answer_file_dialog({});
         click(w.Seq_New, Qt::LeftButton, {5, 5});
         EXPECT_FALSE(polvane().Seq_Tmr.isEnabled()) << int(c.saved) << "/" << c.answer;
         EXPECT_EQ(seq().Seq_Running, 0);

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <memory>
 
-void answer_file_dialog(const QStringList& paths) {
+void answer_file_dialog_each(const QStringList& paths) {
     auto* poll = new QTimer;
     poll->setInterval(1);
     auto left = std::make_shared<QStringList>(paths);
