@@ -259,6 +259,8 @@ void Sequencer::paintEvent(QPaintEvent*) {
 
 void Sequencer::Form_Load() {
     auto& s = seq();
+    // The range list's selection below recomputes the base note: keep the one to come back to.
+    const int base_note = s.Seq_Base_Note;
     const int tpp = twips_per_pixel();
     frame()->move(frame()->x(), s.Seq_Top / tpp);
     frame()->move(s.Seq_Left / tpp, frame()->y());
@@ -308,7 +310,10 @@ void Sequencer::Form_Load() {
     Seq_Trans->clear();
     for (const char* entry : Trans_Entries)
         Seq_Trans->addItem(QString::fromLatin1(entry));
-    Seq_Trans->setCurrentIndex(0);
+    // The transposition a file or an earlier opening left in the base note stays; a base note
+    // outside the remembered range's octave starts at "C".
+    const int trans = base_note - Seq_Base_From(Seq_Range->currentIndex(), 0);
+    Seq_Trans->setCurrentIndex(trans >= 0 && trans <= 12 ? trans : 0);
     Seq_Trans_Click();
 }
 

@@ -103,6 +103,16 @@ TEST_F(SequenceFiles, ForeignValuesOpenSafelyWithTheWindowOpen) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+TEST_F(SequenceFiles, TranspositionOfAFileOpenedBeforeTheWindowSurvives) {
+    write(path("d.seq"), seq_bytes(30, 50)); // "C2..C3" with "D"
+    ASSERT_EQ(loaded_form<Sequencer>(), nullptr);
+    ASSERT_TRUE(SEQ_Load(path("d.seq"), "Open"));
+    Sequencer& w = form<Sequencer>();
+    EXPECT_EQ(w.Seq_Range->currentText(), "C2..C3");
+    EXPECT_EQ(w.Seq_Trans->currentText(), "D");
+    EXPECT_EQ(seq().Seq_Base_Note, 50);
+}
+
 TEST_F(SequenceFiles, CellsAreStoredAsReadWhateverTheirValue) {
     write(path("loud.seq"), seq_bytes(30, 48, 200));
     ASSERT_TRUE(SEQ_Load(path("loud.seq"), "Open"));

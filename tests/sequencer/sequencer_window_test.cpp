@@ -252,7 +252,7 @@ TEST_F(SequencerWindow, TicksPlayPingPongFromAClosedWindow) {
     for (int step = 0; step < 8; ++step)
         seq().Seq_Data[step * 13] = int16_t(100 + step);
     seq().Seq_Range_Index = 1;
-    seq().Seq_Base_Note = 40; // a transposition the window's load resets
+    seq().Seq_Base_Note = 40; // "C1..C2" with "E", as a file opened before left it
     ASSERT_EQ(loaded_form<Sequencer>(), nullptr);
     MIDI_Out_Open();
     seq().Seq_Running = 255;
@@ -260,7 +260,8 @@ TEST_F(SequencerWindow, TicksPlayPingPongFromAClosedWindow) {
     polvane().Seq_Tmr.fire();
     Sequencer* w = loaded_form<Sequencer>();
     ASSERT_NE(w, nullptr) << "the first tick reads the mode buttons of a loaded window";
-    EXPECT_EQ(seq().Seq_Base_Note, 36);
+    EXPECT_EQ(seq().Seq_Base_Note, 40) << "the window's load keeps the transposition";
+    EXPECT_EQ(w->Seq_Trans->currentText(), "E");
     EXPECT_EQ(w->Seq_Clock(0).Picture().cacheKey(), Seq_LED(1).cacheKey());
 
     click(&w->Seq_Directions(2), Qt::LeftButton, {3, 3});
@@ -269,7 +270,7 @@ TEST_F(SequencerWindow, TicksPlayPingPongFromAClosedWindow) {
         polvane().Seq_Tmr.fire();
     const auto sent = notes();
     ASSERT_EQ(sent.size(), 16u * 13u);
-    EXPECT_EQ(played_steps(sent, 48),
+    EXPECT_EQ(played_steps(sent, 52),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2}));
     for (const Bytes& b : sent)
         EXPECT_EQ(b[0], 0x92);
