@@ -4,6 +4,7 @@
 #include "core/leading_number.h"
 #include "core/main_window.h"
 #include "core/midi_state.h"
+#include "core/recent_files.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
@@ -216,9 +217,18 @@ void Settings_Load() {
     if (const auto v = byte_value(INI_Read("MIDI", "Soundcheck Velocity", "80")))
         fd.Soundcheck_Velocity = static_cast<uint8_t>(std::min(*v, 127));
 
+    // Paths keep their case: on a case-sensitive file system an upper-cased path is another file.
+    auto& r = recent();
+    for (int i = 0; i < 4; ++i) {
+        r.Recent_Tone[i] = INI_Read_Whole("Recent Files", QStringLiteral("Tone%1").arg(i + 1), "");
+        r.Recent_Seq[i] =
+            INI_Read_Whole("Recent Files", QStringLiteral("Sequence%1").arg(i + 1), "");
+    }
+
     fd.Tones_Dir = start_folder("Tones");
     fd.Sequences_Dir = start_folder("Sequences");
     fd.Oscillators_Dir = start_folder("Oscillators");
+    Recent_Files_Startup();
 }
 
 namespace {
@@ -264,6 +274,10 @@ void write_settings() {
         QString path = folder;
         INI_Write("Recent Files", key, Add_Backslash(path));
     }
+    for (int i = 0; i < 4; ++i)
+        INI_Write("Recent Files", QStringLiteral("Tone%1").arg(i + 1), recent().Recent_Tone[i]);
+    for (int i = 0; i < 4; ++i)
+        INI_Write("Recent Files", QStringLiteral("Sequence%1").arg(i + 1), recent().Recent_Seq[i]);
 }
 
 } // namespace

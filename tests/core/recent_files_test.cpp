@@ -1,5 +1,6 @@
 #include "core/main_window.h"
 #include "core/recent_files.h"
+#include "core/settings.h"
 #include "tests/support/app_fixture.h"
 
 #include <QAction>
@@ -100,4 +101,36 @@ TEST_F(Recent_Menu, SequenceListFollowsItsOwnFiles) {
     EXPECT_EQ(recent().Recent_Tone[0], "");
     EXPECT_EQ(polvane().Menu_File_Seq_N[0]->text(), "&1 " + seq_file);
     EXPECT_TRUE(polvane().Menu_File_Seq_N[0]->isVisible());
+}
+
+TEST_F(Recent_Menu, ListsComeFromTheSettingsFileAndGoBackToIt) {
+    const QString a = folder.filePath("Mixed Case.syx"), c = folder.filePath("c.syx");
+    const QString s = folder.filePath("one.seq");
+    for (const QString& p : {a, c, s}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile ini(folder.filePath("Polvane.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Recent Files]\nTone1=" + a + "\nTone2=" + folder.filePath("gone.syx") +
+               "\nTone3=" + c + "\nSequence4=" + s + "\n")
+                  .toUtf8());
+    ini.close();
+
+    start();
+    EXPECT_EQ(as_list(recent().Recent_Tone), (List{a, c, "", ""}));
+    EXPECT_EQ(as_list(recent().Recent_Seq), (List{s, "", "", ""}));
+    Polvane& w = polvane();
+    EXPECT_EQ(w.Menu_File_SYX_N[1]->text(), "&2 " + c);
+    EXPECT_FALSE(w.Menu_File_SYX_N[2]->isVisible());
+    EXPECT_TRUE(w.Menu_File_Seq_Trenn_1->isVisible());
+
+    Settings_Save();
+    const auto stored = [](const char* key) { return INI_Read_Whole("Recent Files", key, "?"); };
+    EXPECT_EQ(stored("Tone1"), a);
+    EXPECT_EQ(stored("Tone2"), c);
+    EXPECT_EQ(stored("Tone3"), "");
+    EXPECT_EQ(stored("Tone4"), "");
+    EXPECT_EQ(stored("Sequence1"), s);
+    EXPECT_EQ(stored("Sequence4"), "");
 }

@@ -81,7 +81,9 @@ TEST_F(Settings, ExitWritesEveryKeyInItsOrder) {
               "Patch Top=10\nSave Positions=1\nSequencer Left=0\nSequencer Top=0\n"
               "[Recent Files]\n"
               "Tones=" +
-                  f + "\nSequences=" + f + "\nOscillators=" + f + "\n");
+                  f + "\nSequences=" + f + "\nOscillators=" + f +
+                  "\nTone1=\nTone2=\nTone3=\nTone4=\n"
+                  "Sequence1=\nSequence2=\nSequence3=\nSequence4=\n");
 }
 
 TEST_F(Settings, PositionsComeBackToTheSameTwips) {
