@@ -2,100 +2,1100 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
+#include "core/input_dialog.h"
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "core/midi_state.h"
+#include "core/tone_commands.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
+#include "dialogs/file_dialog_rules.h"
 #include "dialogs/file_dialog_state.h"
+#include "editors/editor_state.h"
+#include "editors/juno_panel.h"
+#include "panel/file_dialog_art.h"
+#include "panel/focus_marking.h"
+#include "panel/panel_redraw.h"
+#include "panel/picture_buttons.h"
+#include "panel/picture_store.h"
+#include "platform/msgbox.h"
+#include "platform/pic_box.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "platform/virtual_keys.h"
 #include "sequencer/sequence_files.h"
+#include "sequencer/sequence_playback.h"
 #include "sequencer/sequence_state.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+std::string s(const QString& q) {
+    return q.toStdString();
+}
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Counts the dialog's openings, so a sound check that outlives its opening stays silent.
+int opening_serial = 0;
+
+// The mount table, for the drive list's mounted volumes; empty where the system has none.
+QString Read_Mounts() {
+    QFile f(QStringLiteral("/proc/mounts"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(f.readAll());
+}
+
+enum { Shift_Alt = 4, VK_Esc = 27, VK_Enter = 13, VK_Space = 32 };
+
+QString Folder_For(fd::Kind_Dir kind) {
+    File_Dialog_State& set = fd_state();
+    switch (kind) {
+    case fd::Kind_Dir::Tones:
+        return set.Tones_Dir;
+    case fd::Kind_Dir::Sequences:
+        return set.Sequences_Dir;
+    case fd::Kind_Dir::Oscillators:
+        return set.Oscillators_Dir;
+    case fd::Kind_Dir::None:
+        break;
+    }
+    return {};
+}
+
+void Store_Folder(fd::Kind_Dir kind, const QString& folder) {
+    File_Dialog_State& set = fd_state();
+    switch (kind) {
+    case fd::Kind_Dir::Tones:
+        set.Tones_Dir = folder;
+        break;
+    case fd::Kind_Dir::Sequences:
+        set.Sequences_Dir = folder;
+        break;
+    case fd::Kind_Dir::Oscillators:
+        set.Oscillators_Dir = folder;
+        break;
+    case fd::Kind_Dir::None:
+        break;
+    }
+}
+
+} // namespace
 
 File_Dlg::File_Dlg() {
     setObjectName(QStringLiteral("File_Dlg"));
+    build();
+}
+
+void File_Dlg::place(QWidget* w, int left, int top, int width, int height) {
+    const int t = twips_per_pixel();
+    w->setGeometry(left / t, top / t, width / t, height / t);
+}
+
+Pic_Box* File_Dlg::picture(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* box = new Pic_Box(parent, QString::fromLatin1(name));
+    box->resize(w, h);
+    box->setLeft(x);
+    box->setTop(y);
+    return box;
+}
+
+void File_Dlg::build() {
+    const int t = twips_per_pixel();
+    setFixedSize(6240 / t, 4095 / t);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto label = [this](const char* name, const QString& text, int l, int tp, int w, int h) {
+        auto* lb = new QLabel(text, this);
+        lb->setObjectName(QString::fromLatin1(name));
+        lb->setTextFormat(Qt::RichText);
+        place(lb, l, tp, w, h);
+        return lb;
+    };
+    // The access letters are the dialog's own Alt shortcuts, so the labels only show them.
+    FD_Label_FileName = label("FD_Label_FileName", "File <u>N</u>ame:", 60, 45, 1890, 195);
     FD_FileName = new QLineEdit(this);
-    FD_FileName->setObjectName(QStringLiteral("FD_FileName"));
-    FD_Button_Ok = new QPushButton(QStringLiteral("OK"), this);
-    FD_Button_Ok->setObjectName(QStringLiteral("FD_Button_Ok"));
-    FD_Button_Ok->setDefault(true);
-    FD_Button_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    FD_Button_Cancel->setObjectName(QStringLiteral("FD_Button_Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(FD_Button_Ok);
-    buttons->addWidget(FD_Button_Cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FD_FileName);
-    layout->addLayout(buttons);
-    resize(480, 90);
-    connect(FD_Button_Ok, &QPushButton::clicked, this, [this] { FD_Button_Ok_Click(); });
-    connect(FD_Button_Cancel, &QPushButton::clicked, this, [this] { FD_Button_Cancel_Click(); });
+    FD_FileName->setObjectName("FD_FileName");
+    FD_FileName->setFrame(false);
+    place(FD_FileName, 135, 300, 1710, 225);
+    FD_List_Files = new QListWidget(this);
+    FD_List_Files->setObjectName("FD_List_Files");
+    place(FD_List_Files, 60, 645, 1860, 2760);
+    FD_Label_FileType =
+        label("FD_Label_FileType", "List Files of <u>T</u>ype:", 60, 3495, 1545, 195);
+    FD_List_Filter = new QComboBox(this);
+    FD_List_Filter->setObjectName("FD_List_Filter");
+    place(FD_List_Filter, 60, 3720, 1875, 315);
+    FD_Label_Dir = label("FD_Label_Dir", "<u>D</u>irectory:", 2010, 45, 1815, 195);
+    FD_List_Dirs = new QListWidget(this);
+    FD_List_Dirs->setObjectName("FD_List_Dirs");
+    place(FD_List_Dirs, 2010, 285, 1785, 2565);
+    FD_Label_Drives = label("FD_Label_Drives", "Dri<u>v</u>es:", 2010, 3495, 825, 195);
+    FD_List_Drives = new QComboBox(this);
+    FD_List_Drives->setObjectName("FD_List_Drives");
+    place(FD_List_Drives, 2010, 3720, 1800, 315);
+
+    auto button3d = [this](QWidget* parent, const char* name, const char* pic_name, int l, int tp,
+                           Pic_Box*& face, Pic_Box*& pic) {
+        face = picture(parent, name, l, tp, 22, 22);
+        face->setBorder(true);
+        pic = picture(face, pic_name, 3, 3, 14, 14);
+        pic->setEnabled(false);
+        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+    button3d(this, "FD_Button_Newdir", "FD_Button_Newdir_Pic", 2730 / t, 3060 / t, FD_Button_Newdir,
+             FD_Button_Newdir_Pic);
+    button3d(this, "FD_Button_Updir", "FD_Button_Updir_Pic", 2100 / t, 3060 / t, FD_Button_Updir,
+             FD_Button_Updir_Pic);
+    button3d(this, "FD_Button_Delete", "FD_Button_Delete_Pic", 3360 / t, 3060 / t, FD_Button_Delete,
+             FD_Button_Delete_Pic);
+    FD_Button_Newdir_Pic->setPicture(dialog_art().Newdir);
+    FD_Button_Updir_Pic->setPicture(dialog_art().Updir);
+    FD_Button_Delete_Pic->setPicture(dialog_art().Delete);
+
+    auto big_button = [this](const char* name, const char* pic_name, int l, Pic_Box*& face,
+                             Pic_Box*& pic) {
+        face = picture(this, name, l / twips_per_pixel(), 240 / twips_per_pixel(), 65, 34);
+        face->setBorder(true);
+        pic = picture(face, pic_name, 6, 5, 51, 20);
+        pic->setEnabled(false);
+        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+    big_button("FD_Button_Ok", "FD_Button_Ok_Pic", 3990, FD_Button_Ok, FD_Button_Ok_Pic);
+    big_button("FD_Button_Cancel", "FD_Button_Cancel_Pic", 5130, FD_Button_Cancel,
+               FD_Button_Cancel_Pic);
+
+    // Tone panel.
+    FD_SYX = new QWidget(this);
+    FD_SYX->setObjectName("FD_SYX");
+    place(FD_SYX, 3900, 1155, 2250, 2475);
+    auto panel_label = [](QWidget* parent, const QString& text, int x, int y, int w) {
+        auto* lb = new QLabel(text, parent);
+        lb->setTextFormat(Qt::RichText);
+        lb->setGeometry(x, y, w, 14);
+        return lb;
+    };
+    FD_SYX_CB_Autosend = picture(FD_SYX, "FD_SYX_CB_Autosend", 6, 7, 14, 14);
+    panel_label(FD_SYX, "Auto <u>S</u>end", 26, 7, 110);
+    FD_SYX_CB_Autoplay = picture(FD_SYX, "FD_SYX_CB_Autoplay", 6, 27, 14, 14);
+    panel_label(FD_SYX, "Auto <u>P</u>lay", 26, 27, 110);
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new Pic_Box(FD_SYX, "FD_SYX_OB_Soundcheck", "0", i);
+        box->setGeometry(16, 49 + 20 * i, 14, 14);
+        FD_SYX_OB_Soundcheck.add(box);
+    }
+    panel_label(FD_SYX, "Sound <u>C</u>heck", 36, 49, 100);
+    panel_label(FD_SYX, "Se<u>q</u>uence", 36, 69, 100);
+    panel_label(FD_SYX, "Note", 6, 92, 60);
+    panel_label(FD_SYX, "Velocity", 76, 92, 68);
+    FD_SYX_SoundCheck_Note_List = new QComboBox(FD_SYX);
+    FD_SYX_SoundCheck_Note_List->setObjectName("FD_SYX_SoundCheck_Note_List");
+    FD_SYX_SoundCheck_Note_List->setGeometry(6, 108, 64, 21);
+    FD_SYX_SoundCheck_Velocity_List = new QComboBox(FD_SYX);
+    FD_SYX_SoundCheck_Velocity_List->setObjectName("FD_SYX_SoundCheck_Velocity_List");
+    FD_SYX_SoundCheck_Velocity_List->setGeometry(76, 108, 68, 21);
+    button3d(FD_SYX, "FD_SYX_Button_Start", "FD_SYX_Button_Start_Pic", 6, 138, FD_SYX_Button_Start,
+             FD_SYX_Button_Start_Pic);
+    button3d(FD_SYX, "FD_SYX_Button_Stop", "FD_SYX_Button_Stop_Pic", 32, 138, FD_SYX_Button_Stop,
+             FD_SYX_Button_Stop_Pic);
+
+    // Sequence panel.
+    FD_SEQ = new QWidget(this);
+    FD_SEQ->setObjectName("FD_SEQ");
+    place(FD_SEQ, 3900, 1170, 2250, 2475);
+    FD_SEQ_CB_Autoplay = picture(FD_SEQ, "FD_SEQ_CB_Autoplay", 6, 10, 14, 14);
+    panel_label(FD_SEQ, "Auto <u>P</u>lay", 26, 10, 110);
+    panel_label(FD_SEQ, "Preview", 7, 34, 70);
+    FD_SEQ_Preview = picture(FD_SEQ, "FD_SEQ_Preview", 7, 51, 65, 105);
+    FD_SEQ_Preview->setBorder(true);
+    button3d(FD_SEQ, "FD_SEQ_Button_Start", "FD_SEQ_Button_Start_Pic", 84, 51, FD_SEQ_Button_Start,
+             FD_SEQ_Button_Start_Pic);
+    button3d(FD_SEQ, "FD_SEQ_Button_Stop", "FD_SEQ_Button_Stop_Pic", 84, 77, FD_SEQ_Button_Stop,
+             FD_SEQ_Button_Stop_Pic);
+
+    // Oscillator panel: a fixed drawing, nothing draws into it.
+    FD_OSC = new QWidget(this);
+    FD_OSC->setObjectName("FD_OSC");
+    place(FD_OSC, 3900, 1170, 2250, 2475);
+    auto* osc = new QLabel(FD_OSC);
+    osc->setObjectName("FD_OSC_Preview");
+    place(osc, 75, 330, 1980, 1980);
+    osc->setPixmap(dialog_art().Osc_Grid);
+    FD_OSC_Preview = osc;
+
+    // Handlers.
+    FD_Button_Ok->MouseDown = [this](int, int, float, float) { Button_Dlg_Down(*FD_Button_Ok); };
+    FD_Button_Ok->MouseUp = [this](int, int, float, float) { Button_Dlg_Up(*FD_Button_Ok); };
+    FD_Button_Ok->Click = [this] { FD_Button_Ok_Click(); };
+    FD_Button_Cancel->MouseDown = [this](int, int, float, float) {
+        Button_Dlg_Down(*FD_Button_Cancel);
+    };
+    FD_Button_Cancel->MouseUp = [this](int, int, float, float) {
+        Button_Dlg_Up(*FD_Button_Cancel);
+    };
+    FD_Button_Cancel->Click = [this] { FD_Button_Cancel_Click(); };
+    FD_Button_Updir->MouseDown = [this](int, int, float, float) { FD_Button_Updir_MouseDown(); };
+    FD_Button_Updir->MouseUp = [this](int, int, float, float) { Button_Up(*FD_Button_Updir); };
+    FD_Button_Delete->MouseDown = [this](int, int, float, float) { FD_Button_Delete_MouseDown(); };
+    FD_Button_Delete->MouseUp = [this](int, int, float, float) { Button_Up(*FD_Button_Delete); };
+    FD_Button_Newdir->MouseDown = [this](int, int, float, float) { FD_Button_Newdir_MouseDown(); };
+    FD_Button_Newdir->MouseUp = [this](int, int, float, float) { Button_Up(*FD_Button_Newdir); };
+
+    for (Pic_Box* box : {FD_SYX_CB_Autosend, FD_SYX_CB_Autoplay, FD_SEQ_CB_Autoplay})
+        box->Tag = "0";
+    FD_SYX_CB_Autosend->Click = [this] { FD_SYX_CB_Autosend_Click(); };
+    FD_SYX_CB_Autoplay->Click = [this] { FD_SYX_CB_Autoplay_Click(); };
+    FD_SEQ_CB_Autoplay->Click = [this] { FD_SEQ_CB_Autoplay_Click(); };
+    for (int i = 0; i < 2; ++i)
+        FD_SYX_OB_Soundcheck(i).Click = [this, i] { FD_SYX_OB_Soundcheck_Click(i); };
+    connect(FD_SYX_SoundCheck_Note_List, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { FD_SYX_SoundCheck_Note_List_Click(); });
+    connect(FD_SYX_SoundCheck_Velocity_List, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { FD_SYX_SoundCheck_Velocity_List_Click(); });
+
+    for (auto [start, stop] : {std::pair{FD_SYX_Button_Start, FD_SYX_Button_Stop},
+                               std::pair{FD_SEQ_Button_Start, FD_SEQ_Button_Stop}}) {
+        start->MouseDown = [start](int, int, float, float) { Button_Down(*start); };
+        start->Click = [this, start] { FD_Start_Click(start); };
+        stop->MouseDown = [stop](int, int, float, float) { Button_Down(*stop); };
+        stop->Click = [this] { FD_Stop_Click(); };
+        stop->MouseUp = [this, stop, start](int, int, float, float) {
+            FD_Stop_MouseUp(stop, start);
+        };
+    }
+
+    connect(FD_List_Filter, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { FD_List_Filter_Click(); });
+    connect(FD_List_Drives, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { FD_List_Drives_Change(); });
+    connect(FD_FileName, &QLineEdit::returnPressed, this, [this] { FD_Button_Ok_Click(); });
+    // The lists' own mouse handling runs after the dialog's, through their viewports.
+    FD_List_Files->viewport()->installEventFilter(this);
+    FD_List_Dirs->viewport()->installEventFilter(this);
+    FD_List_Dirs->installEventFilter(this);
+    // The window sees every key before its controls.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
 }
 
-void File_Dlg::Form_Load() {
-    Dialog_Begin(this, QStringLiteral("File_Dlg"));
-    app().FD_Open = true;
+void File_Dlg::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, dialog_art().Background);
 }
 
-void File_Dlg::Form_Unload(int&) {
-    app().FD_Open = false;
-    Dialog_End();
+bool File_Dlg::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Form_KeyDown(vk_from_qt(*key), shift_state(key->modifiers())))
+            return true;
+        if (watched == FD_List_Dirs && vk_from_qt(*key) == VK_Space) {
+            if (QListWidgetItem* item = FD_List_Dirs->currentItem())
+                Set_Dirs_Folder(item->data(Qt::UserRole).toString());
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        // Esc and the Alt keys belong to the dialog even inside a combo box or a text box.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape || shift_state(key->modifiers()) == Shift_Alt) {
+            event->accept();
+            return false;
+        }
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == FD_List_Files->viewport()) {
+        QListWidgetItem* item = FD_List_Files->itemAt(mouse->position().toPoint());
+        if (item)
+            FD_List_Files->setCurrentItem(item);
+        if (type == QEvent::MouseButtonDblClick) {
+            // The press of a double click already previewed; this is the open.
+            if (item)
+                FD_List_Files_DblClick();
+            return true;
+        }
+        FD_List_Files_MouseDown(item);
+        return true;
+    }
+    if (watched == FD_List_Dirs->viewport()) {
+        QListWidgetItem* item = FD_List_Dirs->itemAt(mouse->position().toPoint());
+        if (!item)
+            return false;
+        FD_List_Dirs->setCurrentItem(item);
+        if (type == QEvent::MouseButtonDblClick)
+            Set_Dirs_Folder(item->data(Qt::UserRole).toString());
+        else
+            FD_List_Dirs_MouseDown(item);
+        return true;
+    }
+    return false;
+}
+
+// ---- Folders, files and drives ----
+
+void File_Dlg::Files_Refresh() {
+    FD_List_Files->clear();
+    for (const std::string& name : fd::List_Files(s(files_folder_), s(files_pattern_)))
+        FD_List_Files->addItem(q(name));
+}
+
+void File_Dlg::Dirs_Refresh() {
+    FD_List_Dirs->clear();
+    for (const fd::Folder_Entry& e : fd::List_Folders(s(dirs_folder_))) {
+        auto* item = new QListWidgetItem(QString(e.level * 2, ' ') + q(e.name));
+        item->setData(Qt::UserRole, q(e.path));
+        FD_List_Dirs->addItem(item);
+        if (e.open)
+            FD_List_Dirs->setCurrentItem(item);
+    }
+}
+
+void File_Dlg::Set_Files_Folder(const QString& folder) {
+    files_folder_ = folder;
+    Files_Refresh();
+}
+
+void File_Dlg::Set_Dirs_Folder(const QString& folder) {
+    QString f = QDir::cleanPath(folder);
+    if (!fd::Folder_Exists(s(f))) {
+        // A folder that has vanished gives way to the nearest one above it that exists.
+        while (!fd::Folder_Exists(s(f)) && f != "/")
+            f = QDir::cleanPath(q(fd::Path_Up(s(f))));
+    }
+    const bool changed = f != dirs_folder_;
+    dirs_folder_ = f;
+    if (changed) {
+        fd_state().FD_Path.clear();
+        fd_state().FD_Kind.clear();
+    }
+    Dirs_Refresh();
+    Set_Files_Folder(dirs_folder_);
+}
+
+void File_Dlg::Drive_To(const QString& folder) {
+    const int index = fd::Drive_Index(
+        [this] {
+            std::vector<fd::Drive> d;
+            for (int i = 0; i < FD_List_Drives->count(); ++i)
+                d.push_back(
+                    {s(FD_List_Drives->itemText(i)), s(FD_List_Drives->itemData(i).toString())});
+            return d;
+        }(),
+        s(folder));
+    if (index >= 0)
+        FD_List_Drives->setCurrentIndex(index);
+    fd_state().FD_Drive = FD_List_Drives->currentData().toString();
+}
+
+void File_Dlg::FD_List_Drives_Change() {
+    // The drive list offers places that exist now; a vanished one says so and goes back.
+    const QString drive = FD_List_Drives->currentData().toString();
+    while (!fd::Folder_Exists(s(drive))) {
+        if (MsgBox("Drive not ready or unavailable.", 5 + 16) != vbRetry) {
+            const int back = FD_List_Drives->findData(fd_state().FD_Drive);
+            if (back >= 0)
+                FD_List_Drives->setCurrentIndex(back);
+            return;
+        }
+    }
+    Set_Dirs_Folder(drive);
+    fd_state().FD_Drive = drive;
+}
+
+void File_Dlg::FD_List_Dirs_MouseDown(QListWidgetItem* item) {
+    fd_state().FD_Path = item->data(Qt::UserRole).toString();
+    fd_state().FD_Kind = "Dir";
+}
+
+void File_Dlg::FD_Button_Updir_MouseDown() {
+    Button_Down(*FD_Button_Updir);
+    if (fd_state().FD_Path.isEmpty()) {
+        click_sound();
+        return;
+    }
+    QListWidgetItem* item = FD_List_Dirs->currentItem();
+    const QString from = item ? item->data(Qt::UserRole).toString() : dirs_folder_;
+    const QString kind = fd_state().FD_Kind;
+    Set_Dirs_Folder(q(fd::Path_Up(s(from))));
+    fd_state().FD_Path = dirs_folder_;
+    fd_state().FD_Kind = kind;
+}
+
+void File_Dlg::FD_Button_Delete_MouseDown() {
+    Button_Down(*FD_Button_Delete);
+    if (fd_state().FD_Path.isEmpty())
+        click_sound();
+    else
+        FD_Delete();
+    Button_Up(*FD_Button_Delete);
+}
+
+void File_Dlg::FD_Button_Newdir_MouseDown() {
+    Button_Down(*FD_Button_Newdir);
+    if (fd_state().FD_Path.isEmpty())
+        click_sound();
+    else
+        FD_NewDir();
+    Button_Up(*FD_Button_Newdir);
+}
+
+void File_Dlg::FD_Delete() {
+    File_Dialog_State& st = fd_state();
+    // The question shows the name as picked; the path acted on is the kept full path.
+    const QString shown =
+        st.FD_Kind == "File" ? QFileInfo(st.FD_Path).fileName().toUpper() : st.FD_Path.toUpper();
+    const int answer = MsgBox("Delete " + shown + " ?", 4);
+    if (st.FD_Kind == "File") {
+        bool failed = false;
+        if (answer == vbYes)
+            failed = !QFileInfo(st.FD_Path).isFile() || !QFile::remove(st.FD_Path);
+        if (failed)
+            MsgBox(shown + " could not be deleted.", 0);
+        else
+            Files_Refresh();
+    } else if (st.FD_Kind == "Dir" && answer == vbYes) {
+        const QString path = st.FD_Path;
+        if (!QDir().rmdir(path)) {
+            MsgBox(shown + " could not be removed. The directory is not empty.", 0);
+        } else {
+            // Removing the open folder itself moves the lists to the folder above it.
+            Set_Dirs_Folder(dirs_folder_);
+            st.FD_Path = dirs_folder_;
+            st.FD_Kind = "Dir";
+        }
+    }
+}
+
+void File_Dlg::FD_NewDir() {
+    File_Dialog_State& st = fd_state();
+    // A folder pick is where the new folder goes; after a file pick, the open folder.
+    const QString parent = st.FD_Kind == "Dir" ? st.FD_Path : dirs_folder_;
+    auto create = [&](const QString& name) {
+        if (name.contains('/') || name == "." || name == "..")
+            return false;
+        return QDir(parent).mkdir(name);
+    };
+    QString name = Input_Box("Please enter a name for the new folder in:\r" + parent,
+                             "Create new folder", "folder")
+                       .trimmed();
+    bool made = !name.isEmpty() && create(name);
+    while (!name.isEmpty() && !made) {
+        name = Input_Box("A folder or file of the given name already exists!!\n\nPlease enter "
+                         "another name:",
+                         "Create new directory", name)
+                   .trimmed();
+        made = !name.isEmpty() && create(name);
+    }
+    Dirs_Refresh();
+}
+
+// ---- Set-up, load and close ----
+
+void File_Dlg::FD_List_Filter_Click() {
+    const QString entry = FD_List_Filter->currentText();
+    const std::string ext = fd::Ext_For_Filter(s(entry));
+    if (!ext.empty())
+        fd_state().FD_Ext = q(ext);
+    else if (entry == fd::All_Files_Filter)
+        fd_state().FD_Mode = "Open_ALL";
+    files_pattern_ = "*" + fd_state().FD_Ext;
+    Files_Refresh();
 }
 
 void File_Dlg::FD_Setup() {
-    const QString& mode = fd_state().FD_Mode;
-    setWindowTitle(mode);
-    if (mode == QLatin1String("SaveAs_SYX"))
-        FD_FileName->setText(tones().Tone_Path);
-    else if (mode == QLatin1String("SaveAs_SEQ"))
-        FD_FileName->setText(seq().Seq_Path);
+    FD_List_Filter->clear();
+    const fd::Mode_Setup m = fd::Setup_For_Mode(s(fd_state().FD_Mode));
+    if (m.known) {
+        if (m.backup)
+            Tone_Backup();
+        FD_List_Filter->addItem(q(m.filter));
+        setWindowTitle(q(m.caption));
+        if (sub_window())
+            sub_window()->setWindowTitle(q(m.caption));
+        FD_SYX->setVisible(m.panel == fd::Panel::Syx);
+        FD_SEQ->setVisible(m.panel == fd::Panel::Seq);
+        FD_OSC->setVisible(m.panel == fd::Panel::Osc);
+        FD_List_Filter->setCurrentIndex(0);
+        FD_List_Filter_Click();
+        fd_state().FD_Ext = q(m.ext);
+    }
+    FD_List_Filter->addItem(fd::All_Files_Filter);
 }
 
-void File_Dlg::FD_Button_Ok_Click() {
-    auto& fd = fd_state();
-    const QString path = FD_FileName->text().trimmed();
-    if (path.isEmpty())
-        return;
-    // A second tone in the file may run a Save As in this same dialog, which closes it.
-    QPointer<File_Dlg> self(this);
-    if (fd.FD_Mode == QLatin1String("Open_SYX")) {
-        SYX_Load(path, QStringLiteral("Open"));
-        if (!self)
-            return;
-    } else if (fd.FD_Mode == QLatin1String("SaveAs_SYX")) {
-        auto& t = tones();
-        const QString old_path = t.Tone_Path;
-        t.Tone_Path = path;
-        if (SYX_Save()) {
-            fd.File_OK = 255;
-        } else {
-            // A failed save leaves the tone with its old file.
-            t.Tone_Path = old_path;
-        }
-    } else if (fd.FD_Mode == QLatin1String("Open_SEQ")) {
-        SEQ_Load(path, QStringLiteral("Open"));
-    } else if (fd.FD_Mode == QLatin1String("SaveAs_SEQ")) {
-        auto& s = seq();
-        const QString old_path = s.Seq_Path;
-        s.Seq_Path = path;
-        if (SEQ_Save())
-            fd.File_OK = 255;
-        else
-            s.Seq_Path = old_path;
+void File_Dlg::Form_Load() {
+    File_Dialog_State& st = fd_state();
+    ++opening_serial;
+    st.FD_Path.clear();
+    st.FD_Kind.clear();
+    st.Backup_Taken = false;
+    previewed_tone_ = false;
+    previewed_seq_ = false;
+    Focus_Off();
+    if (QMdiSubWindow* sub = sub_window()) {
+        // A fixed dialog border: no minimise or maximise box.
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+        sub->adjustSize();
     }
-    if (fd.File_OK == 255 && is_loaded())
-        unload();
+    const int t = twips_per_pixel();
+    const File_Dialog_State& set = fd_state();
+    if (polvane().Menu_Windows_SavePos->isChecked())
+        frame()->move(set.FD_Left / t, set.FD_Top / t);
+    else
+        frame()->move(0, 0);
+    Menus_Disable();
+    Dialog_Begin(this, "File_Dlg");
+    FD_Pics();
+    FD_Setup();
+
+    FD_List_Drives->clear();
+    for (const fd::Drive& d : fd::List_Drives(s(QDir::homePath()), s(Read_Mounts())))
+        FD_List_Drives->addItem(q(d.label), q(d.path));
+    st.FD_Drive = FD_List_Drives->currentData().toString();
+
+    // Sound-check controls; values from the settings file are brought into the lists' range.
+    File_Dialog_State& cfg = fd_state();
+    OB_Click(FD_SYX_OB_Soundcheck, 0);
+    FD_SYX_SoundCheck_Note_List->clear();
+    FD_SYX_SoundCheck_Velocity_List->clear();
+    if (cfg.Autoplay == 1)
+        CB_Click(*FD_SYX_CB_Autoplay);
+    if (tones().Autosend == 1)
+        CB_Click(*FD_SYX_CB_Autosend);
+    for (int i = 0; i < 5; ++i)
+        FD_SYX_SoundCheck_Note_List->addItem(QStringLiteral("C%1").arg(i));
+    for (int i = 0; i < 128; ++i)
+        FD_SYX_SoundCheck_Velocity_List->addItem(QStringLiteral(" %1").arg(i));
+    FD_SYX_SoundCheck_Note_List->setCurrentIndex(fd::Note_Index(cfg.Soundcheck_Note));
+    FD_SYX_SoundCheck_Velocity_List->setCurrentIndex(fd::Velocity_Index(cfg.Soundcheck_Velocity));
+    // The values go on as the lists show them, whatever the settings file held.
+    cfg.Soundcheck_Note =
+        static_cast<uint8_t>(FD_SYX_SoundCheck_Note_List->currentIndex() * 12 + 24);
+    cfg.Soundcheck_Velocity = static_cast<uint8_t>(FD_SYX_SoundCheck_Velocity_List->currentIndex());
+    cfg.Soundcheck = static_cast<uint8_t>(fd::Soundcheck_Choice(cfg.Soundcheck));
+    OB_Click(FD_SYX_OB_Soundcheck, cfg.Soundcheck);
+    if (midi().MIDI_Out_Enabled == 0) {
+        cfg.Autoplay = 0;
+        tones().Autosend = 0;
+        CB_Disable(*FD_SYX_CB_Autoplay);
+        CB_Disable(*FD_SYX_CB_Autosend);
+        OB_Disable(FD_SYX_OB_Soundcheck(0));
+        OB_Disable(FD_SYX_OB_Soundcheck(1));
+        FD_SYX_SoundCheck_Note_List->setEnabled(false);
+        FD_SYX_SoundCheck_Velocity_List->setEnabled(false);
+    }
+    const Sequence_State& sq = seq();
+    if (sq.Seq_File_Loaded == 0 && sq.Seq_Saved == 255) {
+        OB_Disable(FD_SYX_OB_Soundcheck(1));
+        OB_Click(FD_SYX_OB_Soundcheck, 0);
+        FD_SYX_Button_Start_Pic->setPicture(Start_Disabled());
+        FD_SYX_Button_Stop_Pic->setPicture(Stop_Disabled());
+    } else {
+        CB_Enable(FD_SYX_OB_Soundcheck(1));
+        FD_SYX_Button_Start_Pic->setPicture(Start_Enabled());
+        FD_SYX_Button_Stop_Pic->setPicture(Stop_Enabled());
+    }
+    FD_Autoplay_Refresh();
+
+    // Start folder: the kind's folder, or the home folder when that is gone.
+    const fd::Kind_Dir kind = fd::Kind_For_Pattern(s(files_pattern_));
+    if (kind != fd::Kind_Dir::None) {
+        QString start = Folder_For(kind);
+        if (!fd::Folder_Exists(s(start)))
+            start = QDir::homePath();
+        Set_Files_Folder(start);
+        Set_Dirs_Folder(start);
+        Drive_To(dirs_folder_);
+    }
+    Select_Name();
+    app().FD_Open = true;
+}
+
+void File_Dlg::Form_QueryUnload(int&) {
+    Polvane& main = polvane();
+    main.Timer_Display.setEnabled(false);
+    app().Display_Tick = 1;
+    MIDI_All_Notes_Off();
+    File_Dialog_State& cfg = fd_state();
+    cfg.Soundcheck_Note =
+        static_cast<uint8_t>(FD_SYX_SoundCheck_Note_List->currentIndex() * 12 + 24);
+    cfg.Soundcheck_Velocity = static_cast<uint8_t>(FD_SYX_SoundCheck_Velocity_List->currentIndex());
+    Store_Folder(fd::Kind_For_Pattern(s(files_pattern_)), files_folder_);
+    Menus_Enable();
+    if (main.Menu_Windows_SavePos->isChecked()) {
+        const int t = twips_per_pixel();
+        cfg.FD_Left = static_cast<int16_t>(frame()->x() * t);
+        cfg.FD_Top = static_cast<int16_t>(frame()->y() * t);
+    }
+    // A tone or sequence that a preview left current no longer belongs to the file it replaced:
+    // a later Save must not write it over that file.
+    if (previewed_tone_) {
+        tones().Tone_Path.clear();
+        main.Menu_File_SYX_Save->setEnabled(false);
+        main.setWindowTitle("Polvane");
+    }
+    if (previewed_seq_) {
+        seq().Seq_Path.clear();
+        main.Menu_File_Seq_Save->setEnabled(false);
+    }
+    tones().Display_Lock = 0;
+    Dialog_End();
+    app().FD_Open = false;
+    ++opening_serial;
 }
 
 void File_Dlg::FD_Button_Cancel_Click() {
     unload();
 }
 
+bool File_Dlg::Form_KeyDown(int key_code, int shift) {
+    if (key_code == VK_Esc) {
+        FD_Button_Cancel_Click();
+        return true;
+    }
+    if (shift != Shift_Alt || key_code == 0 || key_code == 18) // 18: Alt itself
+        return false;
+    const bool tone_panel = !FD_SYX->isHidden();
+    switch (key_code) {
+    case 'C':
+        if (tone_panel && FD_SYX_OB_Soundcheck(0).isEnabled()) {
+            FD_SYX_OB_Soundcheck(0).setFocus();
+            FD_SYX_OB_Soundcheck_Click(0);
+        }
+        break;
+    case 'Q':
+        if (tone_panel && seq().Seq_File_Loaded == 255 && FD_SYX_OB_Soundcheck(1).isEnabled()) {
+            FD_SYX_OB_Soundcheck(1).setFocus();
+            FD_SYX_OB_Soundcheck_Click(1);
+        }
+        break;
+    case 'P':
+        if (tone_panel) {
+            FD_SYX_CB_Autoplay->setFocus();
+            FD_SYX_CB_Autoplay_Click();
+        } else if (!FD_SEQ->isHidden()) {
+            FD_SEQ_CB_Autoplay->setFocus();
+            FD_SEQ_CB_Autoplay_Click();
+        }
+        break;
+    case 'S':
+        if (tone_panel) {
+            FD_SYX_CB_Autosend->setFocus();
+            FD_SYX_CB_Autosend_Click();
+        }
+        break;
+    case 'N':
+        FD_FileName->setFocus();
+        break;
+    case 'F':
+        FD_List_Files->setFocus();
+        break;
+    case 'D':
+        FD_List_Dirs->setFocus();
+        break;
+    case 'T':
+        FD_List_Filter->setFocus();
+        break;
+    case 'V':
+        FD_List_Drives->setFocus();
+        break;
+    default:
+        break;
+    }
+    QPointer<File_Dlg> self(this);
+    Do_Events();
+    if (!self || !is_loaded())
+        return true;
+    // Alt+F, D, T and V leave the focus on their list; the others go back to the name box.
+    if (key_code != 'F' && key_code != 'D' && key_code != 'T' && key_code != 'V') {
+        FD_FileName->setFocus();
+        Select_Name();
+    }
+    return true;
+}
+
+void File_Dlg::Select_Name() {
+    FD_FileName->setSelection(0, FD_FileName->text().length());
+}
+
+// ---- OK and double-click ----
+
+void File_Dlg::Report_Error(const QString& text) {
+    MsgBox(FD_FileName->text().trimmed() + " : " + text, 48);
+}
+
+void File_Dlg::FD_Button_Ok_Click() {
+    File_Dialog_State& st = fd_state();
+    st.File_OK = 0;
+    st.FD_Dir = dirs_folder_;
+    FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
+    const QString name = FD_FileName->text();
+    const QString path = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
+    const QString mode = st.FD_Mode;
+    auto give_name = [&]() {
+        const fd::File_List_Target t = fd::Give_Name(s(files_folder_), s(files_pattern_), s(name));
+        if (!t.ok) {
+            Report_Error(q(t.error));
+            return false;
+        }
+        files_pattern_ = q(t.pattern);
+        Set_Files_Folder(q(t.folder));
+        return true;
+    };
+    if (mode == "Open_SYX") {
+        if (give_name() && !fd::Has_Wildcard(s(name)) && fd::File_Exists(s(path))) {
+            SYX_Load(path, "Open");
+            if (st.File_OK == 255)
+                previewed_tone_ = false;
+        }
+    } else if (mode == "Open_SEQ" || mode == "Open_OSC") {
+        if (give_name()) {
+            Set_Dirs_Folder(files_folder_);
+            if (mode == "Open_SEQ" && !fd::Has_Wildcard(s(name)) && fd::File_Exists(s(path))) {
+                SEQ_Load(path, "Open");
+                if (st.File_OK == 255)
+                    previewed_seq_ = false;
+            }
+        }
+    } else if (mode == "SaveAs_SYX") {
+        Set_Dirs_Folder(files_folder_);
+        Tone_Save();
+    } else if (mode == "SaveAs_SEQ") {
+        Set_Dirs_Folder(files_folder_);
+        Seq_Save();
+    }
+    if (!is_loaded())
+        return;
+    if (st.File_OK == 255)
+        unload();
+    else
+        Select_Name();
+}
+
+void File_Dlg::FD_List_Files_DblClick() {
+    File_Dialog_State& st = fd_state();
+    st.FD_Dir = dirs_folder_;
+    st.File_OK = 0;
+    const QString mode = st.FD_Mode;
+    const QString name = FD_FileName->text();
+    if (mode == "Open_SYX" || mode == "Open_SEQ") {
+        const fd::File_List_Target t = fd::Give_Name(s(files_folder_), s(files_pattern_), s(name));
+        if (!t.ok) {
+            Report_Error(q(t.error));
+        } else {
+            files_pattern_ = q(t.pattern);
+            Set_Files_Folder(q(t.folder));
+            Set_Dirs_Folder(files_folder_);
+            const QString path = q(fd::Chosen_Path(s(dirs_folder_), s(name)));
+            if (!fd::Has_Wildcard(s(name)) && fd::File_Exists(s(path))) {
+                if (mode == "Open_SYX") {
+                    SYX_Load(path, "Open");
+                    if (st.File_OK == 255)
+                        previewed_tone_ = false;
+                } else {
+                    SEQ_Load(path, "Open");
+                    if (st.File_OK == 255)
+                        previewed_seq_ = false;
+                }
+            }
+        }
+    } else if (mode == "SaveAs_SYX") {
+        FD_FileName->setText(q(fd::Default_Ext(s(name), s(st.FD_Ext))));
+        Set_Dirs_Folder(files_folder_);
+        Tone_Save();
+    }
+    if (!is_loaded())
+        return;
+    if (st.File_OK == 255) {
+        unload();
+        return;
+    }
+    FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
+    Select_Name();
+}
+
+bool File_Dlg::Tone_Save() {
+    File_Dialog_State& st = fd_state();
+    const QString name = FD_FileName->text().trimmed();
+    if (name.compare("*.syx", Qt::CaseInsensitive) == 0 || fd::Has_Wildcard(s(name))) {
+        // A pattern lists files; it is never a name to write.
+        files_pattern_ = name;
+        Files_Refresh();
+        return false;
+    }
+    // The path keeps the case the user gave it.
+    const QString target = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
+    bool write = true;
+    if (fd::File_Exists(s(target)))
+        write =
+            MsgBox("File exists: " + target + " Overwrite?", 4 + 16, "Write TONE file") == vbYes;
+    bool written = false;
+    if (write) {
+        Tone_Store& t = tones();
+        const QString old_path = t.Tone_Path;
+        const bool old_saved = t.Tone_Saved;
+        t.Tone_Path = target;
+        written = SYX_Save();
+        if (written) {
+            st.File_OK = 255;
+        } else {
+            // A failed write leaves the tone where it was: its old file and its saved flag.
+            t.Tone_Path = old_path;
+            t.Tone_Saved = old_saved;
+        }
+    }
+    if (st.Backup_Taken)
+        Tone_Restore();
+    return written;
+}
+
+bool File_Dlg::Seq_Save() {
+    File_Dialog_State& st = fd_state();
+    const QString name = FD_FileName->text().trimmed();
+    if (name.compare("*.seq", Qt::CaseInsensitive) == 0 || fd::Has_Wildcard(s(name))) {
+        files_pattern_ = name;
+        Files_Refresh();
+        return false;
+    }
+    const QString target = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
+    if (fd::File_Exists(s(target)) &&
+        MsgBox("File exists: " + target + " Overwrite?", 4 + 16, "Write SEQUENCE file") != vbYes)
+        return false;
+    Sequence_State& sq = seq();
+    const QString old_path = sq.Seq_Path;
+    sq.Seq_Path = target;
+    QString error;
+    if (!SEQ_Save(&error)) {
+        sq.Seq_Path = old_path;
+        Report_Error(error);
+        return false;
+    }
+    st.File_OK = 255;
+    return true;
+}
+
+// ---- Preview and sound check ----
+
+void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
+    File_Dialog_State& st = fd_state();
+    FD_FileName->setText(item ? item->text() : QString());
+    const QString name = FD_FileName->text().trimmed();
+    if (name.isEmpty())
+        return;
+    // The clicked file lies in the file list's folder, whatever the folder list shows.
+    const QString path = q(fd::Chosen_Path(s(files_folder_), s(name)));
+    st.FD_Path = path;
+    st.FD_Kind = "File";
+    const File_Dialog_State& cfg = fd_state();
+    if (st.FD_Mode == "Open_SYX") {
+        if (tones().Autosend == 1)
+            Seq_SendAllNotesOff();
+        const int serial = opening_serial;
+        QPointer<File_Dlg> self(this);
+        SYX_Load(path, "Soundcheck");
+        // The loader lets events run: the dialog may have closed meanwhile.
+        if (!self || serial != opening_serial || tones().Tone_Found != 255)
+            return;
+        previewed_tone_ = true;
+        if (cfg.Autoplay != 1)
+            return;
+        if (cfg.Soundcheck == 0)
+            Sound_Check();
+        else if (cfg.Soundcheck == 1)
+            FD_Start_Click(FD_SYX_Button_Start);
+    } else if (st.FD_Mode == "Open_SEQ") {
+        if (!SEQ_Load(path, "Soundcheck"))
+            return;
+        previewed_seq_ = true;
+        Draw_Seq_Preview();
+        if (cfg.Autoplay == 1 && seq().Seq_File_Loaded == 255 && midi().MIDI_Out_Enabled == 1) {
+            FD_Stop_Click();
+            FD_Stop_MouseUp(FD_SEQ_Button_Stop, FD_SEQ_Button_Start);
+            FD_Start_Click(FD_SEQ_Button_Start);
+        }
+    }
+}
+
+void File_Dlg::Sound_Check() {
+    const int serial = opening_serial;
+    Polvane& main = polvane();
+    app().Display_Tick = 0;
+    main.Timer_Display.setEnabled(true);
+    QPointer<File_Dlg> self(this);
+    while (app().Display_Tick == 0 && serial == opening_serial)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!self || serial != opening_serial) {
+        // The dialog closed during the wait: its all-notes-off has gone out, and a note now
+        // would hang.
+        return;
+    }
+    main.Timer_Display.setEnabled(false);
+    const File_Dialog_State& cfg = fd_state();
+    MIDI_SendNote(cfg.Soundcheck_Note, cfg.Soundcheck_Velocity);
+}
+
+// ---- Settings controls ----
+
+void File_Dlg::FD_SYX_CB_Autoplay_Click() {
+    CB_Click(*FD_SYX_CB_Autoplay);
+    const bool on = FD_SYX_CB_Autoplay->Tag.toInt() > 0;
+    File_Dialog_State& cfg = fd_state();
+    if (on) {
+        CB_Enable(FD_SYX_OB_Soundcheck(0));
+        const Sequence_State& sq = seq();
+        if (cfg.Soundcheck == 1 || sq.Seq_File_Loaded == 255 || sq.Seq_Saved == 0)
+            CB_Enable(FD_SYX_OB_Soundcheck(1));
+    } else {
+        OB_Disable(FD_SYX_OB_Soundcheck(0));
+        OB_Disable(FD_SYX_OB_Soundcheck(1));
+    }
+    cfg.Autoplay = on ? 1 : 0;
+    FD_Autoplay_Refresh();
+}
+
+void File_Dlg::FD_SEQ_CB_Autoplay_Click() {
+    CB_Click(*FD_SEQ_CB_Autoplay);
+    fd_state().Autoplay = FD_SEQ_CB_Autoplay->Tag.toInt() > 0 ? 1 : 0;
+}
+
+void File_Dlg::FD_SYX_CB_Autosend_Click() {
+    CB_Click(*FD_SYX_CB_Autosend);
+    tones().Autosend = FD_SYX_CB_Autosend->Tag.toInt() > 0 ? 1 : 0;
+}
+
+void File_Dlg::FD_SYX_OB_Soundcheck_Click(int index) {
+    OB_Click(FD_SYX_OB_Soundcheck, index);
+    if ((index == 0 || index == 1) && FD_SYX_OB_Soundcheck(index).isEnabled())
+        fd_state().Soundcheck = static_cast<uint8_t>(index);
+}
+
+void File_Dlg::FD_SYX_SoundCheck_Note_List_Click() {
+    fd_state().Soundcheck_Note =
+        static_cast<uint8_t>(FD_SYX_SoundCheck_Note_List->currentIndex() * 12 + 24);
+}
+
+void File_Dlg::FD_SYX_SoundCheck_Velocity_List_Click() {
+    fd_state().Soundcheck_Velocity =
+        static_cast<uint8_t>(FD_SYX_SoundCheck_Velocity_List->currentIndex());
+}
+
+void File_Dlg::FD_Autoplay_Refresh() {
+    const File_Dialog_State& cfg = fd_state();
+    if (cfg.Autoplay != 0) {
+        CB_Set(*FD_SEQ_CB_Autoplay);
+        CB_Enable(FD_SYX_OB_Soundcheck(0));
+        if (cfg.Soundcheck == 1)
+            CB_Enable(FD_SYX_OB_Soundcheck(1));
+        FD_SYX_SoundCheck_Note_List->setEnabled(true);
+        FD_SYX_SoundCheck_Velocity_List->setEnabled(true);
+    } else {
+        OB_Disable(FD_SYX_OB_Soundcheck(0));
+        OB_Disable(FD_SYX_OB_Soundcheck(1));
+        FD_SYX_SoundCheck_Note_List->setEnabled(false);
+        FD_SYX_SoundCheck_Velocity_List->setEnabled(false);
+        FD_SEQ_Button_Start_Pic->setPicture(Start_Disabled());
+        FD_SEQ_Button_Stop_Pic->setPicture(Stop_Disabled());
+    }
+}
+
+// ---- Start and Stop ----
+
+void File_Dlg::FD_Start_Click(Pic_Box* start) {
+    Button_Down(*start);
+    if (midi().MIDI_Out_Enabled == 1 && seq().Seq_File_Loaded == 255)
+        FD_Seq_Start();
+    else
+        Button_Up(*start);
+}
+
+void File_Dlg::FD_Stop_Click() {
+    FD_Seq_Stop();
+}
+
+void File_Dlg::FD_Stop_MouseUp(Pic_Box* stop, Pic_Box* start) {
+    Button_Up(*stop);
+    Button_Up(*start);
+}
+
+void FD_Seq_Start() {
+    MIDI_Out_Open();
+    Sequence_State& sq = seq();
+    sq.Seq_Step = 0;
+    polvane().Seq_Tmr.setEnabled(true);
+    sq.Seq_Running = 255;
+}
+
+void FD_Seq_Stop() {
+    polvane().Seq_Tmr.setEnabled(false);
+    Sequence_State& sq = seq();
+    if (sq.Seq_Window_Open == 255)
+        Seq_Lights_Off();
+    sq.Seq_Step = 0;
+    MIDI_Out_Close();
+    sq.Seq_Running = 0;
+}
+
+// ---- Tone backup ----
+
+void Tone_Backup() {
+    Tone_Store& t = tones();
+    if (t.Synth_Name != "Alpha Juno") {
+        std::copy(std::begin(t.Tone_Data), std::end(t.Tone_Data), std::begin(t.Tone_Undo));
+        std::copy(std::begin(t.Patch_Data), std::end(t.Patch_Data), std::begin(t.Patch_Undo));
+    } else {
+        std::copy(std::begin(t.Juno_Data), std::end(t.Juno_Data), std::begin(t.Juno_Undo));
+    }
+    fd_state().Backup_Taken = true;
+}
+
+void Tone_Restore() {
+    if (!fd_state().Backup_Taken)
+        return;
+    Tone_Store& t = tones();
+    if (t.Synth_Name == "Alpha Juno") {
+        std::copy(std::begin(t.Juno_Undo), std::end(t.Juno_Undo), std::begin(t.Juno_Data));
+        Juno_Update_Panel();
+    } else {
+        std::copy(std::begin(t.Tone_Undo), std::end(t.Tone_Undo), std::begin(t.Tone_Data));
+        std::copy(std::begin(t.Patch_Undo), std::end(t.Patch_Undo), std::begin(t.Patch_Data));
+        if (editors().Patch_Window_Open == 255)
+            Patch_Redraw();
+        Editor_Redraw();
+    }
+    t.Display_Lock = 0;
+    if (tones().Autosend == 1)
+        Tone_Send();
+}
+
+void File_Dlg::Draw_Seq_Preview() {
+    FD_SEQ_Preview->setPicture(Seq_Preview_Picture(seq().Seq_Data));
+}
+
 void File_Dlg_Show() {
-    File_Dlg& dialog = form<File_Dlg>();
-    dialog.FD_Setup();
-    dialog.frame()->show();
+    File_Dlg& dlg = form<File_Dlg>();
+    dlg.frame()->show();
+    dlg.frame()->raise();
 }

@@ -1,31 +1,137 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "platform/pic_box.h"
 
+#include <QString>
+
+class QComboBox;
+class QLabel;
 class QLineEdit;
-class QPushButton;
+class QListWidget;
+class QListWidgetItem;
 
 // The program's own file chooser: a caller stores a mode in FD_Mode and shows the window; the
-// dialog makes itself modal in the program's own way, loads or writes the chosen file itself and
-// closes when that succeeded or the user cancels. This one offers a path box only.
+// dialog makes itself modal in the program's own way, loads or writes the chosen file itself
+// and closes when that succeeded or the user cancels.
 class File_Dlg : public Form {
     Q_OBJECT
   public:
     File_Dlg();
 
-    bool is_mdi_child() const override { return false; }
     void Form_Load() override;
-    void Form_Unload(int& cancel) override;
+    void Form_QueryUnload(int& cancel) override;
 
-    // Sets the dialog up for FD_Mode.
+    QLabel* FD_Label_FileName;
+    QLineEdit* FD_FileName;
+    QListWidget* FD_List_Files;
+    QLabel* FD_Label_FileType;
+    QComboBox* FD_List_Filter;
+    QLabel* FD_Label_Dir;
+    QListWidget* FD_List_Dirs;
+    QLabel* FD_Label_Drives;
+    QComboBox* FD_List_Drives;
+    Pic_Box* FD_Button_Newdir;
+    Pic_Box* FD_Button_Newdir_Pic;
+    Pic_Box* FD_Button_Updir;
+    Pic_Box* FD_Button_Updir_Pic;
+    Pic_Box* FD_Button_Delete;
+    Pic_Box* FD_Button_Delete_Pic;
+    Pic_Box* FD_Button_Ok;
+    Pic_Box* FD_Button_Ok_Pic;
+    Pic_Box* FD_Button_Cancel;
+    Pic_Box* FD_Button_Cancel_Pic;
+
+    QWidget* FD_SYX;
+    Pic_Box* FD_SYX_CB_Autosend;
+    Pic_Box* FD_SYX_CB_Autoplay;
+    Pic_Array FD_SYX_OB_Soundcheck;
+    QComboBox* FD_SYX_SoundCheck_Note_List;
+    QComboBox* FD_SYX_SoundCheck_Velocity_List;
+    Pic_Box* FD_SYX_Button_Start;
+    Pic_Box* FD_SYX_Button_Start_Pic;
+    Pic_Box* FD_SYX_Button_Stop;
+    Pic_Box* FD_SYX_Button_Stop_Pic;
+
+    QWidget* FD_SEQ;
+    Pic_Box* FD_SEQ_CB_Autoplay;
+    Pic_Box* FD_SEQ_Button_Start;
+    Pic_Box* FD_SEQ_Button_Start_Pic;
+    Pic_Box* FD_SEQ_Button_Stop;
+    Pic_Box* FD_SEQ_Button_Stop_Pic;
+    Pic_Box* FD_SEQ_Preview;
+
+    QWidget* FD_OSC;
+    QWidget* FD_OSC_Preview;
+
+    // The lists' folders and the file list's pattern.
+    QString Dirs_Folder() const { return dirs_folder_; }
+    QString Files_Folder() const { return files_folder_; }
+    QString Files_Pattern() const { return files_pattern_; }
+    // Opens a folder in the folder list; the file list follows.
+    void Set_Dirs_Folder(const QString& folder);
+
     void FD_Setup();
+    void FD_List_Filter_Click();
     void FD_Button_Ok_Click();
     void FD_Button_Cancel_Click();
+    void FD_List_Files_MouseDown(QListWidgetItem* item);
+    void FD_List_Files_DblClick();
+    void FD_List_Dirs_MouseDown(QListWidgetItem* item);
+    void FD_List_Drives_Change();
+    void FD_Button_Updir_MouseDown();
+    void FD_Button_Delete_MouseDown();
+    void FD_Button_Newdir_MouseDown();
+    void FD_Delete();
+    void FD_NewDir();
 
-    QLineEdit* FD_FileName;
-    QPushButton* FD_Button_Ok;
-    QPushButton* FD_Button_Cancel;
+    void FD_SYX_CB_Autoplay_Click();
+    void FD_SEQ_CB_Autoplay_Click();
+    void FD_SYX_CB_Autosend_Click();
+    void FD_SYX_OB_Soundcheck_Click(int index);
+    void FD_SYX_SoundCheck_Note_List_Click();
+    void FD_SYX_SoundCheck_Velocity_List_Click();
+    void FD_Autoplay_Refresh();
+    void FD_Start_Click(Pic_Box* start);
+    void FD_Stop_Click();
+    void FD_Stop_MouseUp(Pic_Box* stop, Pic_Box* start);
+
+    // Draws the current sequence into the sequence preview.
+    void Draw_Seq_Preview();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void build();
+    Pic_Box* picture(QWidget* parent, const char* name, int x, int y, int w, int h);
+    void place(QWidget* w, int left, int top, int width, int height); // twips
+    bool Form_KeyDown(int key_code, int shift);
+    void Files_Refresh();
+    void Dirs_Refresh();
+    void Set_Files_Folder(const QString& folder);
+    void Drive_To(const QString& folder);
+    void Select_Name();
+    bool Tone_Save();
+    bool Seq_Save();
+    void Sound_Check();
+    void Report_Error(const QString& text);
+
+    QString dirs_folder_;
+    QString files_folder_;
+    QString files_pattern_ = QStringLiteral("*.syx");
+    // What this opening's previews left current, to be detached from its old file at close.
+    bool previewed_tone_ = false;
+    bool previewed_seq_ = false;
 };
 
-// Shows the dialog, set up for FD_Mode, without waiting.
+// Program-wide procedures of the dialog's module.
+void FD_Seq_Start();
+void FD_Seq_Stop();
+void Tone_Backup();
+void Tone_Restore();
+
+// Shows the dialog for the mode in FD_Mode, without waiting; the Save As callers then wait for
+// Open_Dialog to empty.
 void File_Dlg_Show();

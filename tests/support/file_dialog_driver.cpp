@@ -12,7 +12,7 @@ void answer_file_dialog_each(const QStringList& paths) {
     auto left = std::make_shared<QStringList>(paths);
     QObject::connect(poll, &QTimer::timeout, [poll, left] {
         File_Dlg* dialog = loaded_form<File_Dlg>();
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || dialog->frame()->isHidden())
             return;
         const QString path = left->takeFirst();
         if (left->isEmpty()) {

@@ -1,0 +1,177 @@
+#include "panel/file_dialog_art.h"
+
+#include "dialogs/file_dialog.h"
+#include "panel/panel_style.h"
+#include "panel/picture_store.h"
+#include "platform/pic_box.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+QPixmap blank(int w, int h, const QColor& fill) {
+    QPixmap p(w, h);
+    p.fill(fill);
+    return p;
+}
+
+QPixmap draw_background() {
+    using namespace panel_style;
+    QPixmap p = blank(257, 273, Panel_Grey);
+    QPainter g(&p);
+    // Dark slots framing the name box and the two lists, as the panels frame their controls.
+    g.setPen(QPen(Slot_Dark, 1, Qt::DotLine));
+    g.drawRect(7, 18, 117, 18);
+    g.drawRect(3, 42, 125, 186);
+    g.drawRect(133, 18, 121, 173);
+    g.setPen(QPen(Title_Cyan, 1));
+    g.drawLine(4, 231, 128, 231);
+    g.drawLine(134, 231, 254, 231);
+    g.drawLine(134, 200, 254, 200);
+    return p;
+}
+
+QPixmap symbol(void (*draw)(QPainter&)) {
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    draw(g);
+    return p;
+}
+
+void draw_folder(QPainter& g) {
+    g.setPen(panel_style::Mark_White);
+    g.setBrush(QColor(0xC8, 0xB0, 0x50));
+    g.drawRect(1, 4, 11, 8);
+    g.drawRect(1, 2, 5, 2);
+}
+
+QPixmap draw_osc() {
+    using namespace panel_style;
+    QPixmap p = blank(132, 132, Qt::black);
+    QPainter g(&p);
+    g.setPen(QColor(0x50, 0x50, 0x50));
+    for (int i = 0; i <= 132; i += 11) {
+        g.drawLine(i, 0, i, 131);
+        g.drawLine(0, i, 131, i);
+    }
+    g.setPen(QColor(0x80, 0x80, 0x80));
+    g.drawLine(0, 66, 131, 66);
+    g.setRenderHint(QPainter::Antialiasing);
+    QPainterPath sine;
+    sine.moveTo(0, 66);
+    for (int x = 1; x < 132; ++x)
+        sine.lineTo(x, 66 - 44 * std::sin(x * 2 * M_PI / 132));
+    g.setPen(QPen(QColor(0xFF, 0xE0, 0x30), 1.5));
+    g.drawPath(sine);
+    g.setPen(QPen(Title_Cyan, 1.5));
+    g.drawPolyline(QPolygonF({{0, 110}, {33, 22}, {66, 110}, {99, 22}, {131, 110}}));
+    return p;
+}
+
+QPixmap cell(const QColor& c) {
+    return blank(7, 7, c);
+}
+
+Dialog_Art draw_art() {
+    Dialog_Art a;
+    a.Background = draw_background();
+    a.Updir = symbol([](QPainter& g) {
+        draw_folder(g);
+        g.setPen(QPen(panel_style::Title_Cyan, 2));
+        g.drawLine(7, 11, 7, 6);
+        g.drawLine(4, 8, 7, 5);
+        g.drawLine(10, 8, 7, 5);
+    });
+    a.Delete = symbol([](QPainter& g) {
+        g.setPen(QPen(panel_style::Lit_Red, 2));
+        g.drawLine(3, 3, 11, 11);
+        g.drawLine(11, 3, 3, 11);
+    });
+    a.Newdir = symbol([](QPainter& g) {
+        draw_folder(g);
+        g.setPen(QPen(panel_style::Title_Cyan, 2));
+        g.drawLine(7, 5, 7, 11);
+        g.drawLine(4, 8, 10, 8);
+    });
+    a.Osc_Grid = draw_osc();
+    a.FD_SEQ_Pics[0] = cell(QColor(0x30, 0x30, 0x30));
+    a.FD_SEQ_Pics[1] = cell(QColor(0x30, 0x30, 0x30));
+    a.FD_SEQ_Pics[2] = cell(panel_style::Lit_Red);
+    a.FD_SEQ_Pics[3] = cell(QColor(0xA0, 0x50, 0x30));
+    return a;
+}
+
+void set(Pic_Box* box, const QPixmap& picture) {
+    box->setPicture(picture);
+}
+
+void at(Pic_Box* box, int left, int top) {
+    box->setLeft(left);
+    box->setTop(top);
+}
+
+} // namespace
+
+const Dialog_Art& dialog_art() {
+    static const Dialog_Art art = draw_art();
+    return art;
+}
+
+QPixmap Seq_Preview_Picture(const int16_t (&cells)[104]) {
+    const Dialog_Art& a = dialog_art();
+    QPixmap p = blank(65, 105, Qt::black);
+    QPainter g(&p);
+    for (int i = 0; i < 104; ++i) {
+        const int pic = cells[i] == 127 ? 2 : cells[i] == 63 ? 3 : 0;
+        g.drawPixmap((i / 13) * 8 + 1, (i % 13) * 8 + 1, a.FD_SEQ_Pics[pic]);
+    }
+    return p;
+}
+
+void FD_Pics() {
+    File_Dlg* d = loaded_form<File_Dlg>();
+    if (!d)
+        return;
+    for (Pic_Box* b :
+         {d->FD_SEQ_Button_Start, d->FD_SEQ_Button_Stop, d->FD_SYX_Button_Start,
+          d->FD_SYX_Button_Stop, d->FD_Button_Updir, d->FD_Button_Delete, d->FD_Button_Newdir})
+        set(b, Button_Up3D());
+    set(d->FD_SEQ_Button_Start_Pic, Start_Enabled());
+    set(d->FD_SEQ_Button_Stop_Pic, Stop_Enabled());
+    set(d->FD_SYX_Button_Start_Pic, Start_Disabled());
+    set(d->FD_SYX_Button_Stop_Pic, Stop_Disabled());
+    for (Pic_Box* label :
+         {d->FD_SEQ_Button_Start_Pic, d->FD_SEQ_Button_Stop_Pic, d->FD_SYX_Button_Start_Pic,
+          d->FD_SYX_Button_Stop_Pic, d->FD_Button_Updir_Pic, d->FD_Button_Delete_Pic,
+          d->FD_Button_Newdir_Pic})
+        at(label, 3, 3);
+    at(d->FD_SEQ_Preview, 7, 51);
+    d->FD_SEQ_Preview->resize(67, 107);
+
+    set(d->FD_SYX_CB_Autosend, LED(0));
+    at(d->FD_SYX_CB_Autosend, 6, 7);
+    d->FD_SYX_CB_Autosend->resize(14, 14);
+    set(d->FD_SYX_CB_Autoplay, LED(0));
+    set(&d->FD_SYX_OB_Soundcheck(0), LED(0));
+    set(&d->FD_SYX_OB_Soundcheck(1), LED(0));
+    set(d->FD_SEQ_CB_Autoplay, LED(0));
+    at(d->FD_SEQ_CB_Autoplay, 6, 10);
+    d->FD_SEQ_CB_Autoplay->resize(14, 14);
+
+    set(d->FD_Button_Ok, Dlg2_Up());
+    set(d->FD_Button_Ok_Pic, Dlg2_Ok());
+    set(d->FD_Button_Cancel, Dlg2_Up());
+    set(d->FD_Button_Cancel_Pic, Dlg2_Cancel());
+    at(d->FD_Button_Ok, 266, 16);
+    d->FD_Button_Ok->resize(65, 34);
+    at(d->FD_Button_Ok_Pic, 6, 5);
+    d->FD_Button_Ok_Pic->resize(51, 20);
+    at(d->FD_Button_Cancel, 342, 16);
+    d->FD_Button_Cancel->resize(65, 34);
+    at(d->FD_Button_Cancel_Pic, 6, 5);
+    d->FD_Button_Cancel_Pic->resize(51, 20);
+}

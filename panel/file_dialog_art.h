@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <cstdint>
+
+// The file dialog's own pictures, drawn once: the background behind its lists, the symbols of its
+// three small buttons, the oscillator panel's fixed drawing and the sequence preview's cells.
+struct Dialog_Art {
+    QPixmap Background;     // 257 x 273
+    QPixmap Updir;          // 14 x 14
+    QPixmap Delete;         // 14 x 14
+    QPixmap Newdir;         // 14 x 14
+    QPixmap Osc_Grid;       // 132 x 132
+    QPixmap FD_SEQ_Pics[4]; // 7 x 7 cells: 0 empty, 2 loud, 3 soft
+};
+
+const Dialog_Art& dialog_art();
+
+// The 8-step by 13-row grid of a sequence, 65 x 105 pixels: steps left to right, rows top down.
+QPixmap Seq_Preview_Picture(const int16_t (&cells)[104]);
+
+// Gives the loaded file dialog's buttons, boxes and panels their pictures and pixel geometry.
+void FD_Pics();

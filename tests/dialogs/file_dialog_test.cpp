@@ -1,0 +1,737 @@
+#include "dialogs/file_dialog.h"
+
+#include "core/app_state.h"
+#include "core/dialog_scheme.h"
+#include "core/input_dialog.h"
+#include "core/midi_state.h"
+#include "core/tone_store.h"
+#include "dialogs/file_dialog_state.h"
+#include "panel/picture_store.h"
+#include "platform/midi_recorder.h"
+#include "platform/system.h"
+#include "sequencer/sequence_state.h"
+#include "tests/support/app_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString Fixtures = QStringLiteral(POLVANE_FIXTURES);
+// A JX-8P .SYX file as the program writes it: the tone dump and the patch message.
+constexpr int Syx_File_Size = 89;
+
+QByteArray fixture_tone() {
+    QFile f(Fixtures + "/jx8p-factory-bank.syx");
+    f.open(QIODevice::ReadOnly);
+    // One tone: its 67-byte dump and the 11-byte patch message after it.
+    return f.readAll().left(78);
+}
+
+QByteArray second_fixture_tone() {
+    QFile f(Fixtures + "/jx8p-factory-bank.syx");
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().mid(78, 78);
+}
+
+QByteArray sequence_file(int16_t loud_cell) {
+    QByteArray b("SEQ1");
+    b.append(char(40));
+    b.append(char(48));
+    for (int i = 0; i < 104; ++i)
+        b.append(char(i == loud_cell ? 127 : 0));
+    return b;
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void send_mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w, QPoint at = {3, 3}) {
+    send_mouse(w, QEvent::MouseButtonPress, at);
+    send_mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+void key(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    for (QChar c : text)
+        key(box, c.unicode(), Qt::NoModifier, QString(c));
+}
+
+// Answers the input box that is up with the text, or cancels it for an empty text; gives back
+// the text the box offered.
+QString answer_open_input(const QString& text) {
+    auto* box = qobject_cast<Input_Dlg*>(QApplication::activeModalWidget());
+    if (!box) {
+        ADD_FAILURE() << "no input box is up";
+        return {};
+    }
+    const QString offered = box->Input_Textbox->text();
+    box->Input_Textbox->setText(text);
+    (text.isEmpty() ? box->Input_Cancel : box->Input_OK)->click();
+    return offered;
+}
+
+// Answers the input boxes to come, in order.
+void answer_inputs(QStringList texts, QStringList* offered = nullptr) {
+    QTimer::singleShot(0, [texts, offered]() mutable {
+        const QString text = texts.takeFirst();
+        if (!texts.isEmpty())
+            answer_inputs(texts, offered);
+        const QString was = answer_open_input(text);
+        if (offered)
+            offered->append(was);
+    });
+}
+
+class File_Dialog : public App_Fixture {
+  protected:
+    void SetUp() override {
+        App_Fixture::SetUp();
+        recorder = &platform::midi_use_recorder();
+        start();
+        boxes.calls.clear();
+        ASSERT_TRUE(tones_dir.isValid() && other_dir.isValid());
+        File_Dialog_State& s = fd_state();
+        s.Tones_Dir = tones_dir.path();
+        s.Sequences_Dir = tones_dir.path();
+        s.Oscillators_Dir = tones_dir.path();
+        midi().MIDI_Out_Enabled = 1;
+    }
+
+    File_Dlg& open(const QString& mode) {
+        fd_state().FD_Mode = mode;
+        File_Dlg_Show();
+        File_Dlg* d = loaded_form<File_Dlg>();
+        EXPECT_NE(d, nullptr);
+        return *d;
+    }
+
+    QString in_tones(const QString& name) const { return tones_dir.path() + "/" + name; }
+
+    QListWidgetItem* file_item(File_Dlg& d, const QString& name) {
+        const auto found = d.FD_List_Files->findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
+    void press_file(File_Dlg& d, const QString& name) {
+        QListWidgetItem* item = file_item(d, name);
+        ASSERT_NE(item, nullptr);
+        const QPoint at = d.FD_List_Files->visualItemRect(item).center();
+        click(d.FD_List_Files->viewport(), at);
+    }
+
+    void double_click_file(File_Dlg& d, const QString& name) {
+        QListWidgetItem* item = file_item(d, name);
+        ASSERT_NE(item, nullptr);
+        QWidget* v = d.FD_List_Files->viewport();
+        const QPoint at = d.FD_List_Files->visualItemRect(item).center();
+        click(v, at);
+        if (!loaded_form<File_Dlg>())
+            return;
+        send_mouse(v, QEvent::MouseButtonDblClick, at);
+        if (loaded_form<File_Dlg>())
+            send_mouse(v, QEvent::MouseButtonRelease, at);
+    }
+
+    void press_dir(File_Dlg& d, const QString& path) {
+        for (int i = 0; i < d.FD_List_Dirs->count(); ++i) {
+            QListWidgetItem* item = d.FD_List_Dirs->item(i);
+            if (item->data(Qt::UserRole).toString() == path) {
+                click(d.FD_List_Dirs->viewport(), d.FD_List_Dirs->visualItemRect(item).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no folder entry " << path.toStdString();
+    }
+
+    QStringList file_names(File_Dlg& d) {
+        QStringList names;
+        for (int i = 0; i < d.FD_List_Files->count(); ++i)
+            names << d.FD_List_Files->item(i)->text();
+        return names;
+    }
+
+    // Runs the action once the sound check is waiting for the display timer.
+    void during_sound_check(std::function<void()> action) {
+        auto* poll = new QTimer;
+        poll->setInterval(1);
+        QObject::connect(poll, &QTimer::timeout, [poll, action] {
+            if (!polvane().Timer_Display.isEnabled())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            action();
+        });
+        poll->start();
+    }
+
+    // Note-ons that went out, as (note, velocity).
+    std::vector<std::pair<int, int>> notes() const {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& m : recorder->sent())
+            if (m.size() == 3 && (m[0] & 0xF0) == 0x90)
+                out.push_back({m[1], m[2]});
+        return out;
+    }
+    // Index in the sent messages of the last all-notes-off, -1 when none.
+    int last_all_notes_off() const {
+        const auto sent = recorder->sent();
+        for (int i = int(sent.size()) - 1; i >= 0; --i)
+            if (sent[i].size() == 3 && (sent[i][0] & 0xF0) == 0xB0 && sent[i][1] == 123)
+                return i;
+        return -1;
+    }
+
+    QTemporaryDir tones_dir;
+    QTemporaryDir other_dir;
+    platform::Midi_Recorder* recorder = nullptr;
+};
+
+} // namespace
+
+TEST_F(File_Dialog, EachModeSetsItselfUp) {
+    write(in_tones("a.syx"), fixture_tone());
+    write(in_tones("b.SEQ"), sequence_file(0));
+    write(in_tones("c.osc"), "x");
+    struct Row {
+        const char* mode;
+        const char* caption;
+        const char* filter;
+        const char* ext;
+        const char* file;
+        bool syx, seq, osc, backup;
+    };
+    const Row rows[] = {
+        {"Open_SYX", "Open Tone File", "Sysex (*.SYX)", ".syx", "a.syx", true, false, false, false},
+        {"SaveAs_SYX", "Save Tone File", "Sysex (*.SYX)", ".syx", "a.syx", true, false, false,
+         true},
+        {"Open_SEQ", "Open Sequencer File", "Sequence (*.SEQ)", ".seq", "b.SEQ", false, true, false,
+         false},
+        {"SaveAs_SEQ", "Save Sequencer File", "Sequence (*.SEQ)", ".seq", "b.SEQ", false, true,
+         false, false},
+        {"Open_OSC", "Open Oscillator File", "Oscillator (*.OSC)", ".osc", "c.osc", false, false,
+         true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.mode);
+        Tone_Store& t = tones();
+        t.Tone_Data[20] = 99;
+        t.Tone_Undo[20] = 1;
+        File_Dlg& d = open(r.mode);
+        EXPECT_EQ(d.windowTitle(), r.caption);
+        ASSERT_EQ(d.FD_List_Filter->count(), 2);
+        EXPECT_EQ(d.FD_List_Filter->itemText(0), r.filter);
+        EXPECT_EQ(d.FD_List_Filter->itemText(1), "All Files (*.*)");
+        EXPECT_EQ(d.FD_List_Filter->currentIndex(), 0);
+        EXPECT_EQ(fd_state().FD_Ext, r.ext);
+        EXPECT_EQ(d.FD_SYX->isVisibleTo(&d), r.syx);
+        EXPECT_EQ(d.FD_SEQ->isVisibleTo(&d), r.seq);
+        EXPECT_EQ(d.FD_OSC->isVisibleTo(&d), r.osc);
+        EXPECT_EQ(d.Dirs_Folder(), tones_dir.path());
+        EXPECT_EQ(file_names(d), QStringList{r.file});
+        EXPECT_EQ(t.Tone_Undo[20], r.backup ? 99 : 1);
+        EXPECT_EQ(app().Open_Dialog, "File_Dlg");
+        EXPECT_TRUE(app().FD_Open);
+        EXPECT_FALSE(polvane().Menu_File->isEnabled());
+
+        key(d.FD_List_Files, Qt::Key_Escape);
+        EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+        EXPECT_EQ(app().Open_Dialog, "");
+        EXPECT_FALSE(app().FD_Open);
+        EXPECT_TRUE(polvane().Menu_File->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(File_Dialog, FilterEntriesAndTheFolderKeptAtClose) {
+    QDir(tones_dir.path()).mkdir("Sub");
+    File_Dlg& d = open("Open_SYX");
+    d.FD_List_Filter->setCurrentIndex(0);
+    d.FD_List_Filter_Click();
+    EXPECT_EQ(fd_state().FD_Ext, ".SYX");
+    d.FD_List_Filter->setCurrentIndex(1);
+    d.FD_List_Filter_Click();
+    EXPECT_EQ(fd_state().FD_Mode, "Open_ALL");
+    EXPECT_EQ(d.Files_Pattern(), "*.SYX");
+
+    fd_state().FD_Mode = "Open_SYX";
+    d.Set_Dirs_Folder(tones_dir.path() + "/Sub");
+    d.FD_Button_Cancel_Click();
+    EXPECT_EQ(fd_state().Tones_Dir, tones_dir.path() + "/Sub");
+}
+
+TEST_F(File_Dialog, TypedNameAndEnterOpensTheToneAndCloses) {
+    write(in_tones("Brass.syx"), fixture_tone());
+    File_Dlg& d = open("Open_SYX");
+    type(d.FD_FileName, "Brass");
+    key(d.FD_FileName, Qt::Key_Return);
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(tones().Tone_Path, in_tones("Brass.syx"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(tones().Tone_Data), 10).trimmed(),
+              "PIANO 1");
+}
+
+TEST_F(File_Dialog, WildcardNameBecomesThePatternAndStaysOpen) {
+    write(in_tones("one.syx"), fixture_tone());
+    write(in_tones("two.syx"), fixture_tone());
+    File_Dlg& d = open("Open_SYX");
+    type(d.FD_FileName, "t*.syx");
+    click(d.FD_Button_Ok);
+    ASSERT_EQ(loaded_form<File_Dlg>(), &d);
+    EXPECT_EQ(d.Files_Pattern(), "t*.syx");
+    EXPECT_EQ(file_names(d), QStringList{"two.syx"});
+    EXPECT_EQ(d.FD_FileName->selectedText(), "t*.syx");
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(File_Dialog, MissingFileInOpenStaysOpenWithoutMessage) {
+    File_Dlg& d = open("Open_SYX");
+    type(d.FD_FileName, "nothing");
+    click(d.FD_Button_Ok);
+    EXPECT_EQ(loaded_form<File_Dlg>(), &d);
+    EXPECT_EQ(d.FD_FileName->text(), "nothing.syx");
+    EXPECT_TRUE(boxes.calls.empty());
+    // A folder part that names no folder is reported with the name.
+    type(d.FD_FileName, "nowhere/x.syx");
+    click(d.FD_Button_Ok);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "nowhere/x.syx : Path not found");
+    EXPECT_EQ(boxes.calls[0].style, 48);
+}
+
+TEST_F(File_Dialog, DoubleClickOpensInEachOpenMode) {
+    write(in_tones("piano.syx"), fixture_tone());
+    write(in_tones("beat.seq"), sequence_file(5));
+    fd_state().Autoplay = 0;
+    {
+        File_Dlg& d = open("Open_SYX");
+        double_click_file(d, "piano.syx");
+        EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+        EXPECT_EQ(tones().Tone_Path, in_tones("piano.syx"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        File_Dlg& d = open("Open_SEQ");
+        double_click_file(d, "beat.seq");
+        EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+        EXPECT_EQ(seq().Seq_Path, in_tones("beat.seq"));
+        EXPECT_EQ(seq().Seq_Data[5], 127);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        // Oscillator files have no format: the dialog stays open.
+        write(in_tones("wave.osc"), "x");
+        File_Dlg& d = open("Open_OSC");
+        double_click_file(d, "wave.osc");
+        EXPECT_EQ(loaded_form<File_Dlg>(), &d);
+        click(d.FD_Button_Ok);
+        EXPECT_EQ(loaded_form<File_Dlg>(), &d);
+    }
+}
+
+TEST_F(File_Dialog, SaveWritesTheNameAsTypedAndAsksBeforeOverwriting) {
+    File_Dlg& d = open("SaveAs_SYX");
+    type(d.FD_FileName, "My Brass");
+    click(d.FD_Button_Ok);
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    const QString saved = in_tones("My Brass.syx");
+    EXPECT_EQ(tones().Tone_Path, saved);
+    EXPECT_EQ(read(saved).size(), Syx_File_Size);
+    EXPECT_TRUE(boxes.calls.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Answered No: nothing written, the path as it was, the dialog open with the name selected.
+    write(in_tones("Old.syx"), "keep");
+    File_Dlg& again = open("SaveAs_SYX");
+    type(again.FD_FileName, "Old.syx");
+    boxes.answer(vbNo);
+    click(again.FD_Button_Ok);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "File exists: " + in_tones("Old.syx") + " Overwrite?");
+    EXPECT_EQ(boxes.calls[0].style, 4 + 16);
+    EXPECT_EQ(boxes.calls[0].title, "Write TONE file");
+    EXPECT_EQ(read(in_tones("Old.syx")), "keep");
+    EXPECT_EQ(tones().Tone_Path, saved);
+    EXPECT_EQ(loaded_form<File_Dlg>(), &again);
+    EXPECT_EQ(again.FD_FileName->selectedText(), "Old.syx");
+
+    // Yes, by a double click on the file.
+    boxes.answer(vbYes);
+    double_click_file(again, "Old.syx");
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(read(in_tones("Old.syx")).size(), Syx_File_Size);
+    EXPECT_EQ(tones().Tone_Path, in_tones("Old.syx"));
+}
+
+TEST_F(File_Dialog, FailedSaveKeepsTheDialogAndThePath) {
+    tones().Tone_Path = "/old/place.syx";
+    tones().Tone_Saved = true;
+    // A folder where the file should go cannot be written as a file.
+    QDir(tones_dir.path()).mkdir("taken.syx");
+    File_Dlg& d = open("SaveAs_SYX");
+    type(d.FD_FileName, "taken.syx");
+    click(d.FD_Button_Ok);
+    EXPECT_EQ(loaded_form<File_Dlg>(), &d);
+    EXPECT_EQ(tones().Tone_Path, "/old/place.syx");
+    EXPECT_FALSE(boxes.calls.empty());
+
+    // The same for a sequence.
+    d.FD_Button_Cancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    seq().Seq_Path = "/old/beat.seq";
+    QDir(tones_dir.path()).mkdir("taken.seq");
+    boxes.calls.clear();
+    File_Dlg& s = open("SaveAs_SEQ");
+    type(s.FD_FileName, "taken.seq");
+    click(s.FD_Button_Ok);
+    EXPECT_EQ(loaded_form<File_Dlg>(), &s);
+    EXPECT_EQ(seq().Seq_Path, "/old/beat.seq");
+    ASSERT_FALSE(boxes.calls.empty());
+    EXPECT_TRUE(boxes.calls.back().text.startsWith("taken.seq : "));
+}
+
+TEST_F(File_Dialog, SequenceSaveAsksWithItsOwnTitle) {
+    write(in_tones("beat.seq"), "old");
+    seq().Seq_Data[3] = 63;
+    File_Dlg& d = open("SaveAs_SEQ");
+    type(d.FD_FileName, "beat");
+    boxes.answer(vbYes);
+    click(d.FD_Button_Ok);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].title, "Write SEQUENCE file");
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(seq().Seq_Path, in_tones("beat.seq"));
+    EXPECT_EQ(read(in_tones("beat.seq")).size(), 110);
+}
+
+TEST_F(File_Dialog, PreviewThenCancelDetachesTheToneFromItsOldFile) {
+    write(in_tones("other.syx"), second_fixture_tone());
+    tones().Tone_Path = in_tones("mine.syx");
+    polvane().Menu_File_SYX_Save->setEnabled(true);
+    polvane().setWindowTitle("Polvane - " + in_tones("mine.syx").toUpper());
+    fd_state().Autoplay = 0;
+
+    File_Dlg& d = open("Open_SYX");
+    press_file(d, "other.syx");
+    EXPECT_EQ(d.FD_FileName->text(), "other.syx");
+    EXPECT_EQ(tones().Tone_Found, 255);
+    // While the dialog is open the preview leaves the tone's file alone.
+    EXPECT_EQ(tones().Tone_Path, in_tones("mine.syx"));
+    key(d.FD_FileName, Qt::Key_Escape);
+
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(tones().Tone_Data), 3),
+              second_fixture_tone().mid(7, 3));
+    EXPECT_EQ(tones().Tone_Path, "");
+    EXPECT_FALSE(polvane().Menu_File_SYX_Save->isEnabled());
+    EXPECT_EQ(polvane().windowTitle(), "Polvane");
+    EXPECT_EQ(tones().Display_Lock, 0);
+}
+
+TEST_F(File_Dialog, PreviewOfASequenceThenCancelDetachesIt) {
+    write(in_tones("beat.seq"), sequence_file(7));
+    seq().Seq_Path = in_tones("old.seq");
+    fd_state().Autoplay = 0;
+    File_Dlg& d = open("Open_SEQ");
+    press_file(d, "beat.seq");
+    EXPECT_EQ(seq().Seq_Data[7], 127);
+    EXPECT_EQ(seq().Seq_Path, in_tones("old.seq"));
+    EXPECT_FALSE(d.FD_SEQ_Preview->Picture().isNull());
+    d.FD_Button_Cancel_Click();
+    EXPECT_EQ(seq().Seq_Path, "");
+    EXPECT_FALSE(polvane().Menu_File_Seq_Save->isEnabled());
+}
+
+TEST_F(File_Dialog, PressInSaveModesOnlyFillsTheName) {
+    write(in_tones("x.syx"), second_fixture_tone());
+    const uint8_t before = tones().Tone_Data[0];
+    File_Dlg& d = open("SaveAs_SYX");
+    press_file(d, "x.syx");
+    EXPECT_EQ(d.FD_FileName->text(), "x.syx");
+    EXPECT_EQ(fd_state().FD_Kind, "File");
+    EXPECT_EQ(tones().Tone_Data[0], before);
+}
+
+TEST_F(File_Dialog, SoundCheckPlaysOneNoteAfterTheDisplayTick) {
+    write(in_tones("a.syx"), fixture_tone());
+    File_Dialog_State& s = fd_state();
+    s.Autoplay = 1;
+    tones().Autosend = 0;
+    s.Soundcheck = 0;
+    s.Soundcheck_Note = 60;
+    s.Soundcheck_Velocity = 90;
+    File_Dlg& d = open("Open_SYX");
+    EXPECT_EQ(d.FD_SYX_SoundCheck_Note_List->currentText(), "C3");
+    EXPECT_EQ(d.FD_SYX_SoundCheck_Velocity_List->currentText(), " 90");
+    bool ticked_during_wait = false;
+    during_sound_check([&] {
+        ticked_during_wait = notes().empty();
+        polvane().Timer_Display.fire();
+    });
+    press_file(d, "a.syx");
+    EXPECT_TRUE(ticked_during_wait);
+    EXPECT_EQ(notes(), (std::vector<std::pair<int, int>>{{60, 90}}));
+    EXPECT_FALSE(polvane().Timer_Display.isEnabled());
+
+    // Closing stores the lists' choices back.
+    d.FD_SYX_SoundCheck_Note_List->setCurrentIndex(4);
+    d.FD_Button_Cancel_Click();
+    EXPECT_EQ(s.Soundcheck_Note, 72);
+}
+
+TEST_F(File_Dialog, ClosingDuringTheSoundCheckLeavesNoNoteHanging) {
+    write(in_tones("a.syx"), fixture_tone());
+    File_Dialog_State& s = fd_state();
+    s.Autoplay = 1;
+    s.Soundcheck = 0;
+    File_Dlg& d = open("Open_SYX");
+    // The user presses Esc while the sound check waits.
+    during_sound_check([&] { key(d.FD_FileName, Qt::Key_Escape); });
+    press_file(d, "a.syx");
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_TRUE(notes().empty());
+    EXPECT_GE(last_all_notes_off(), 0);
+}
+
+TEST_F(File_Dialog, DoubleClickDuringTheSoundCheckOpensAndSendsNoLateNote) {
+    write(in_tones("a.syx"), fixture_tone());
+    fd_state().Autoplay = 1;
+    fd_state().Soundcheck = 0;
+    File_Dlg& d = open("Open_SYX");
+    QWidget* v = d.FD_List_Files->viewport();
+    const QPoint at = d.FD_List_Files->visualItemRect(file_item(d, "a.syx")).center();
+    during_sound_check([&] { send_mouse(v, QEvent::MouseButtonDblClick, at); });
+    click(v, at);
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(tones().Tone_Path, in_tones("a.syx"));
+    EXPECT_TRUE(notes().empty());
+}
+
+TEST_F(File_Dialog, OddSettingsAndAVanishedFolderStillOpen) {
+    File_Dialog_State& s = fd_state();
+    s.Soundcheck_Note = 250;
+    s.Soundcheck_Velocity = 200;
+    s.Soundcheck = 9;
+    s.Tones_Dir = tones_dir.path() + "/gone/away";
+    File_Dlg& d = open("Open_SYX");
+    EXPECT_EQ(d.FD_SYX_SoundCheck_Note_List->currentText(), "C4");
+    EXPECT_EQ(d.FD_SYX_SoundCheck_Velocity_List->currentText(), " 127");
+    EXPECT_EQ(d.Dirs_Folder(), QDir::homePath());
+    d.FD_Button_Cancel_Click();
+    EXPECT_EQ(s.Soundcheck_Note, 72);
+    EXPECT_EQ(s.Soundcheck_Velocity, 127);
+}
+
+TEST_F(File_Dialog, WithoutMidiAutoPlayAndAutoSendGoOff) {
+    midi().MIDI_Out_Enabled = 0;
+    fd_state().Autoplay = 1;
+    tones().Autosend = 1;
+    File_Dlg& d = open("Open_SYX");
+    EXPECT_FALSE(d.FD_SYX_CB_Autoplay->isEnabled());
+    EXPECT_FALSE(d.FD_SYX_SoundCheck_Note_List->isEnabled());
+    d.FD_Button_Cancel_Click();
+    EXPECT_EQ(fd_state().Autoplay, 0);
+    EXPECT_EQ(tones().Autosend, 0);
+}
+
+TEST_F(File_Dialog, AltKeysToggleTheToneOptions) {
+    fd_state().Autoplay = 0;
+    tones().Autosend = 0;
+    File_Dlg& d = open("Open_SYX");
+    key(d.FD_FileName, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(fd_state().Autoplay, 1);
+    EXPECT_EQ(d.FD_SYX_CB_Autoplay->Tag, "3");
+    key(d.FD_List_Files, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(tones().Autosend, 1);
+    // Alt with Ctrl is not the dialog's.
+    key(d.FD_FileName, Qt::Key_S, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(tones().Autosend, 1);
+    // Alt+Q needs a sequence that was read from a file.
+    key(d.FD_FileName, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(fd_state().Soundcheck, 0);
+}
+
+TEST_F(File_Dialog, DeleteActsOnlyOnThePickInTheOpenFolder) {
+    write(in_tones("doomed.syx"), fixture_tone());
+    write(other_dir.path() + "/doomed.syx", fixture_tone());
+    File_Dlg& d = open("SaveAs_SYX");
+    const int beeps = click_sound_count();
+    click(d.FD_Button_Delete);
+    EXPECT_EQ(click_sound_count(), beeps + 1);
+
+    press_file(d, "doomed.syx");
+    type(d.FD_FileName, "something else");
+    boxes.answer(vbYes);
+    click(d.FD_Button_Delete);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Delete DOOMED.SYX ?");
+    EXPECT_EQ(boxes.calls[0].style, 4);
+    EXPECT_FALSE(QFile::exists(in_tones("doomed.syx")));
+    EXPECT_TRUE(QFile::exists(other_dir.path() + "/doomed.syx"));
+    EXPECT_TRUE(file_names(d).isEmpty());
+
+    // A pick does not survive a move to another folder with a file of the same name.
+    write(in_tones("again.syx"), "x");
+    write(other_dir.path() + "/again.syx", "x");
+    d.Set_Dirs_Folder(other_dir.path());
+    d.Set_Dirs_Folder(tones_dir.path());
+    press_file(d, "again.syx");
+    d.Set_Dirs_Folder(other_dir.path());
+    click(d.FD_Button_Delete);
+    EXPECT_EQ(click_sound_count(), beeps + 2);
+    EXPECT_TRUE(QFile::exists(other_dir.path() + "/again.syx"));
+    EXPECT_TRUE(QFile::exists(in_tones("again.syx")));
+}
+
+TEST_F(File_Dialog, DeleteAnsweredNoKeepsTheFile) {
+    write(in_tones("stay.syx"), "x");
+    File_Dlg& d = open("Open_SYX");
+    fd_state().Autoplay = 0;
+    press_file(d, "stay.syx");
+    boxes.answer(vbNo);
+    click(d.FD_Button_Delete);
+    EXPECT_TRUE(QFile::exists(in_tones("stay.syx")));
+    EXPECT_EQ(boxes.calls.size(), 1u);
+}
+
+TEST_F(File_Dialog, DeleteFoldersEmptyOrNot) {
+    QDir root(tones_dir.path());
+    root.mkdir("empty");
+    root.mkdir("full");
+    write(in_tones("full/x.syx"), "x");
+    File_Dlg& d = open("Open_SYX");
+
+    press_dir(d, in_tones("full"));
+    EXPECT_EQ(fd_state().FD_Kind, "Dir");
+    boxes.answer(vbYes);
+    click(d.FD_Button_Delete);
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[0].text, "Delete " + in_tones("full").toUpper() + " ?");
+    EXPECT_EQ(boxes.calls[1].text,
+              in_tones("full").toUpper() + " could not be removed. The directory is not empty.");
+    EXPECT_TRUE(root.exists("full"));
+
+    press_dir(d, in_tones("empty"));
+    boxes.answer(vbYes);
+    click(d.FD_Button_Delete);
+    EXPECT_FALSE(root.exists("empty"));
+    EXPECT_EQ(fd_state().FD_Path, tones_dir.path());
+}
+
+TEST_F(File_Dialog, NewFolderKeepsTheTypedCaseAndAsksAgainForATakenName) {
+    QDir root(tones_dir.path());
+    root.mkdir("Taken");
+    File_Dlg& d = open("Open_SYX");
+    press_dir(d, tones_dir.path());
+    QStringList offered;
+    answer_inputs({"Taken", "My Tones"}, &offered);
+    click(d.FD_Button_Newdir);
+    // The second prompt offers the rejected name.
+    EXPECT_EQ(offered, (QStringList{"folder", "Taken"}));
+    EXPECT_TRUE(root.exists("My Tones"));
+    EXPECT_FALSE(d.FD_List_Dirs->findItems("My Tones", Qt::MatchEndsWith).isEmpty());
+}
+
+TEST_F(File_Dialog, NewFolderCancelledMakesNothing) {
+    File_Dlg& d = open("Open_SYX");
+    press_dir(d, tones_dir.path());
+    answer_inputs({""});
+    click(d.FD_Button_Newdir);
+    EXPECT_TRUE(QDir(tones_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(File_Dialog, UpGoesToTheParentAndStopsAtTheRoot) {
+    QDir(tones_dir.path()).mkpath("a/b");
+    fd_state().Tones_Dir = in_tones("a/b");
+    File_Dlg& d = open("Open_SYX");
+    press_dir(d, in_tones("a/b"));
+    click(d.FD_Button_Updir);
+    EXPECT_EQ(d.Dirs_Folder(), in_tones("a"));
+    EXPECT_EQ(fd_state().FD_Path, in_tones("a"));
+    d.Set_Dirs_Folder("/");
+    press_dir(d, "/");
+    click(d.FD_Button_Updir);
+    EXPECT_EQ(d.Dirs_Folder(), "/");
+}
+
+TEST_F(File_Dialog, BackupIsPutBackOnlyWhenThisOpeningTookIt) {
+    Tone_Store& t = tones();
+    t.Tone_Data[30] = 11;
+    File_Dlg& d = open("Open_SYX");
+    // A stale copy from earlier work must not come back through a later switch to saving.
+    t.Tone_Undo[30] = 77;
+    fd_state().FD_Mode = "SaveAs_SYX";
+    type(d.FD_FileName, "kept");
+    click(d.FD_Button_Ok);
+    EXPECT_EQ(t.Tone_Data[30], 11);
+    EXPECT_TRUE(QFile::exists(in_tones("kept.syx")));
+}
+
+TEST_F(File_Dialog, SaveAsPutsTheBackupBackAfterWriting) {
+    Tone_Store& t = tones();
+    t.Tone_Data[30] = 11;
+    File_Dlg& d = open("SaveAs_SYX");
+    t.Tone_Data[30] = 50; // changed while the dialog is open
+    type(d.FD_FileName, "x");
+    click(d.FD_Button_Ok);
+    EXPECT_EQ(t.Tone_Data[30], 11);
+    EXPECT_EQ(read(in_tones("x.syx")).size(), Syx_File_Size);
+}
+
+TEST_F(File_Dialog, ArtworkGeometryAfterLoad) {
+    File_Dlg& d = open("Open_SEQ");
+    EXPECT_EQ(d.size(), QSize(416, 273));
+    EXPECT_EQ(QRect(d.FD_Button_Ok->Left(), d.FD_Button_Ok->Top(), d.FD_Button_Ok->Width(),
+                    d.FD_Button_Ok->Height()),
+              QRect(266, 16, 65, 34));
+    EXPECT_EQ(QRect(d.FD_Button_Cancel->Left(), d.FD_Button_Cancel->Top(), 65, 34),
+              QRect(342, 16, d.FD_Button_Cancel->Width(), d.FD_Button_Cancel->Height()));
+    EXPECT_EQ(QPoint(d.FD_Button_Ok_Pic->Left(), d.FD_Button_Ok_Pic->Top()), QPoint(6, 5));
+    EXPECT_EQ(QRect(d.FD_SEQ_Preview->Left(), d.FD_SEQ_Preview->Top(), d.FD_SEQ_Preview->Width(),
+                    d.FD_SEQ_Preview->Height()),
+              QRect(7, 51, 67, 107));
+    EXPECT_EQ(d.FD_SEQ_Button_Start_Pic->Picture().toImage(), Start_Enabled().toImage());
+    EXPECT_EQ(d.FD_SYX_Button_Start_Pic->Picture().toImage(), Start_Disabled().toImage());
+    // The OK face shows pressed while the button is held.
+    send_mouse(d.FD_Button_Ok, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_EQ(QPoint(d.FD_Button_Ok_Pic->Left(), d.FD_Button_Ok_Pic->Top()), QPoint(7, 6));
+    d.FD_Button_Cancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A second opening looks the same.
+    File_Dlg& again = open("Open_SEQ");
+    EXPECT_EQ(QPoint(again.FD_Button_Ok_Pic->Left(), again.FD_Button_Ok_Pic->Top()), QPoint(6, 5));
+}
