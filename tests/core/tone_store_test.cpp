@@ -207,13 +207,15 @@ TEST_F(Tone_Store_Test, NewOnAnUnsavedToneWithSaveAsCancelledKeepsTheTone) {
     EXPECT_EQ(boxes.calls[0].style, 36);
     EXPECT_EQ(tones().Tone_Data[30], 42);
     EXPECT_FALSE(tones().Tone_Saved);
-    EXPECT_TRUE(rec.sent().empty());
+    // Only the file dialog's closing all-notes-off went out.
+    ASSERT_EQ(rec.sent().size(), 1u);
+    EXPECT_EQ(rec.sent()[0][1], 123);
 
     boxes.answer(vbNo);
     polvane().Menu_File_SYX_New->trigger();
     EXPECT_EQ(tones().Tone_Data[30], 0);
     EXPECT_EQ(tones().Display_Lock, 0);
-    EXPECT_EQ(rec.sent().size(), 2u); // the new tone, as its tone and patch messages
+    EXPECT_EQ(rec.sent().size(), 3u); // then the new tone, as its tone and patch messages
 }
 
 TEST_F(Tone_Store_Test, SynthSelectSwitchesHeadersEditorsAndPatchCommand) {
