@@ -119,11 +119,23 @@ int show_msgbox(const MsgBox_Call& call) {
     return choices.size() == 1 ? vbOK : vbCancel;
 }
 
+namespace {
+int open_boxes = 0;
+}
+
 int MsgBox(const QString& text, int style, const QString& title) {
     const MsgBox_Call call{text, style, title.isEmpty() ? QStringLiteral("Polvane") : title};
+    struct Open {
+        Open() { ++open_boxes; }
+        ~Open() { --open_boxes; }
+    } open;
     if (presenter())
         return presenter()(call);
     return show_msgbox(call);
+}
+
+bool msgbox_open() {
+    return open_boxes > 0;
 }
 
 void set_msgbox_presenter(MsgBox_Presenter p) {

@@ -18,6 +18,9 @@ using MsgBox_Presenter = std::function<int(const MsgBox_Call&)>;
 // the program's.
 int MsgBox(const QString& text, int style = 0, const QString& title = {});
 
+// True while a box is waiting for its answer: timers that would show boxes of their own wait.
+bool msgbox_open();
+
 // Replaces the real presenter (tests); an empty function restores it.
 void set_msgbox_presenter(MsgBox_Presenter presenter);
 

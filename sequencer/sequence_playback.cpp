@@ -3,6 +3,7 @@
 #include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/random_numbers.h"
+#include "platform/msgbox.h"
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequence_step.h"
 #include "sequencer/sequencer_window.h"
@@ -49,8 +50,9 @@ void Seq_Timer_Stop() {
 
 void Seq_Tmr_Timer() {
     QPointer<Polvane> main = polvane_if_exists();
-    // A tick during a MIDI error report would only add boxes to it; the next tick goes on.
-    if (!main || midi().reporting_error)
+    // A tick under an open message box could stack a MIDI error report on it: playback waits
+    // for the answer.
+    if (!main || midi().reporting_error || msgbox_open())
         return;
     // The mode lives in the window's buttons: reading them loads a closed window.
     QPointer<Sequencer> window = &form<Sequencer>();

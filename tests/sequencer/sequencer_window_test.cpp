@@ -278,6 +278,26 @@ TEST_F(SequencerWindow, TicksPlayPingPongFromAClosedWindow) {
     EXPECT_EQ(w->Seq_Clock(1).Picture().cacheKey(), Seq_LED(0).cacheKey());
 }
 
+TEST_F(SequencerWindow, NoTickPlaysUnderAnOpenMessageBox) {
+    form<Sequencer>();
+    MIDI_Out_Open();
+    seq().Seq_Running = 255;
+    polvane().Seq_Tmr.setEnabled(true);
+    rec.events.clear();
+    set_msgbox_presenter([](const MsgBox_Call&) {
+        polvane().Seq_Tmr.fire(); // the timer comes due while the box waits
+        return vbOK;
+    });
+    MsgBox("File not found: x.seq");
+    EXPECT_TRUE(rec.sent().empty());
+    EXPECT_EQ(seq().Seq_Step, 0);
+    // Boxes after this one are the recorder's again.
+    set_msgbox_presenter([this](const MsgBox_Call& call) {
+        boxes.calls.push_back(call);
+        return int(vbOK);
+    });
+}
+
 TEST_F(SequencerWindow, OutOfRangeCellsAndNotesAreClampedWhenSent) {
     form<Sequencer>();
     seq().Seq_Base_Note = 120; // rows 0..4 would be notes 132..128
