@@ -1,6 +1,8 @@
 #include "core/main_window.h"
 #include "core/recent_files.h"
 #include "dialogs/file_dialog_state.h"
+#include "editors/editor_window.h"
+#include "panel/picture_store.h"
 #include "sequencer/sequence_files.h"
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
@@ -61,7 +63,11 @@ TEST_F(SequenceFiles, WrittenSequenceReopensAsItWas) {
 
     Seq_Clear();
     ASSERT_EQ(s.Seq_Data[0], 0);
+    Editor& editor = form<Editor>();
+    EXPECT_EQ(editor.ED_Seq_Start_Pic->Picture().cacheKey(), Start_Disabled().cacheKey());
     ASSERT_TRUE(SEQ_Load(path("Song.seq"), "open"));
+    EXPECT_EQ(editor.ED_Seq_Start_Pic->Picture().cacheKey(), Start_Enabled().cacheKey());
+    EXPECT_EQ(editor.ED_Seq_Stop_Pic->Picture().cacheKey(), Stop_Enabled().cacheKey());
     EXPECT_EQ(s.Seq_Tempo_Value, 97);
     EXPECT_EQ(s.Seq_Base_Note, 50);
     EXPECT_EQ(s.Seq_Range_Index, 2);
