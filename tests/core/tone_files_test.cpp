@@ -14,6 +14,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -474,4 +475,24 @@ TEST_F(Tone_Files, OpeningTheToneMenuStopsAPlayingSequence) {
     EXPECT_EQ(s.Seq_Step, 0);
     EXPECT_EQ(s.Seq_Running, 0);
     EXPECT_EQ(form<Editor>().ED_Seq_Start_Pic->pos(), QPoint(3, 3));
+}
+
+TEST_F(Tone_Files, SaveOldToneFromInsideTheOpenDialog) {
+    const QString two =
+        write("two.syx", join({tone_message(0, 0x21, 10), tone_message(0, 0x21, 40)}));
+    const QString saved = folder.filePath("old.syx");
+    Menu_File_SYX_Open_Click();
+    File_Dlg* dialog = loaded_form<File_Dlg>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->FD_FileName->setText(two);
+    boxes.answer(vbYes);
+    answer_file_dialog(saved);
+    dialog->FD_Button_Ok_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(read_bytes(saved).size(), 89u);
+    EXPECT_EQ(tones().Tone_Data[30], 40 + 30);
+    EXPECT_EQ(tones().Tone_Path, two);
+    EXPECT_EQ(fd_state().File_OK, 255);
 }
