@@ -8,10 +8,13 @@
 #include "dialogs/file_dialog_state.h"
 #include "panel/picture_store.h"
 #include "platform/midi_recorder.h"
+#include "platform/screen.h"
 #include "platform/system.h"
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_dialog_driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -734,4 +737,91 @@ TEST_F(File_Dialog, ArtworkGeometryAfterLoad) {
     // A second opening looks the same.
     File_Dlg& again = open("Open_SEQ");
     EXPECT_EQ(QPoint(again.FD_Button_Ok_Pic->Left(), again.FD_Button_Ok_Pic->Top()), QPoint(6, 5));
+}
+
+TEST_F(File_Dialog, SequencePreviewPlaysAndTheStopButtonStopsIt) {
+    write(in_tones("beat.seq"), sequence_file(0));
+    fd_state().Autoplay = 1;
+    File_Dlg& d = open("Open_SEQ");
+    press_file(d, "beat.seq");
+    Polvane& w = polvane();
+    EXPECT_EQ(seq().Seq_Running, 255);
+    EXPECT_TRUE(w.Seq_Tmr.isEnabled());
+    // A started sequence keeps its Start button pressed.
+    EXPECT_EQ(QPoint(d.FD_SEQ_Button_Start_Pic->Left(), d.FD_SEQ_Button_Start_Pic->Top()),
+              QPoint(4, 4));
+
+    click(d.FD_SEQ_Button_Stop);
+    EXPECT_EQ(seq().Seq_Running, 0);
+    EXPECT_FALSE(w.Seq_Tmr.isEnabled());
+    EXPECT_EQ(QPoint(d.FD_SEQ_Button_Start_Pic->Left(), d.FD_SEQ_Button_Start_Pic->Top()),
+              QPoint(3, 3));
+
+    // Closing the dialog lets a started sequence play on.
+    click(d.FD_SEQ_Button_Start);
+    EXPECT_EQ(seq().Seq_Running, 255);
+    d.FD_Button_Cancel_Click();
+    EXPECT_TRUE(w.Seq_Tmr.isEnabled());
+}
+
+TEST_F(File_Dialog, StartWithoutALoadedSequenceShowsReleasedAndPlaysNothing) {
+    File_Dlg& d = open("Open_SYX");
+    click(d.FD_SYX_Button_Start);
+    EXPECT_EQ(seq().Seq_Running, 0);
+    EXPECT_EQ(QPoint(d.FD_SYX_Button_Start_Pic->Left(), d.FD_SYX_Button_Start_Pic->Top()),
+              QPoint(3, 3));
+}
+
+TEST_F(File_Dialog, PositionIsKeptOnlyWithSavePositions) {
+    Polvane& w = polvane();
+    const int t = twips_per_pixel();
+    fd_state().FD_Left = static_cast<int16_t>(20 * t);
+    fd_state().FD_Top = static_cast<int16_t>(10 * t);
+    w.Menu_Windows_SavePos->setChecked(false);
+    File_Dlg& d = open("Open_SYX");
+    EXPECT_EQ(d.frame()->pos(), QPoint(0, 0));
+    d.frame()->move(5, 6);
+    d.FD_Button_Cancel_Click();
+    EXPECT_EQ(fd_state().FD_Left, 20 * t);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w.Menu_Windows_SavePos->setChecked(true);
+    File_Dlg& again = open("Open_SYX");
+    EXPECT_EQ(again.frame()->pos(), QPoint(20, 10));
+    again.frame()->move(30, 40);
+    again.FD_Button_Cancel_Click();
+    EXPECT_EQ(fd_state().FD_Left, 30 * t);
+    EXPECT_EQ(fd_state().FD_Top, 40 * t);
+}
+
+TEST_F(File_Dialog, FileMenuCommandsOpenTheDialogInTheirModes) {
+    Polvane& w = polvane();
+    const std::pair<QAction*, const char*> opens[] = {
+        {w.Menu_File_SYX_Open, "Open Tone File"},
+        {w.Menu_File_Seq_Open, "Open Sequencer File"},
+        {w.Menu_File_Osc_Open, "Open Oscillator File"},
+    };
+    for (const auto& [action, caption] : opens) {
+        SCOPED_TRACE(caption);
+        action->trigger();
+        File_Dlg* d = loaded_form<File_Dlg>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), caption);
+        EXPECT_FALSE(d->frame()->isHidden());
+        d->FD_Button_Cancel_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Save As waits for the dialog and finds the file written when it returns.
+    answer_file_dialog(in_tones("Saved Tone.syx"));
+    w.Menu_File_SYX_SaveAs->trigger();
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(tones().Tone_Path, in_tones("Saved Tone.syx"));
+    EXPECT_TRUE(tones().Tone_Saved);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    answer_file_dialog(in_tones("Saved.seq"));
+    w.Menu_File_Seq_SaveAs->trigger();
+    EXPECT_EQ(seq().Seq_Path, in_tones("Saved.seq"));
+    EXPECT_EQ(read(in_tones("Saved.seq")).size(), 110);
 }
