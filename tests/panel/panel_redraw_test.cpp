@@ -1,3 +1,4 @@
+#include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
@@ -314,6 +315,29 @@ TEST(EditorLayout, ShowPlacesEveryControlAndRedraws) {
     }
     check_panel(e, "after show");
     EXPECT_EQ(e.Tone_Name->text(), "PIANO 1");
+}
+
+TEST(EditorLayout, SynthesizerSelectionsKeepTheToneOnThePanel) {
+    Editor& e = form<Editor>();
+    factory_tone();
+    tones().Tone_Saved = false;
+    const std::vector<Pic_Box*> params = e.parameter_controls();
+    for (const char* synth : {"JX-8P", "Alpha Juno", "MKS-70", "JX-8P"}) {
+        tones().Synth_Name = QString::fromLatin1(synth);
+        Synth_Select();
+        const bool juno = tones().Synth_Name == QLatin1String("Alpha Juno");
+        for (Pic_Box* c : params)
+            EXPECT_EQ(c->Visible(), !juno) << synth << " " << c->Name().toStdString();
+        EXPECT_FALSE(e.Tone_Name->isHidden()) << synth;
+        EXPECT_FALSE(e.Keys_Pic->isHidden()) << synth;
+        if (!juno) {
+            check_panel(e, synth);
+            EXPECT_EQ(e.Tone_Name->text(), "PIANO 1") << synth;
+            EXPECT_EQ(e.Tone_Name->pos(), QPoint(100, 292)) << synth;
+            EXPECT_EQ(e.DCO1_Tune->Left(), 33) << synth;
+        }
+    }
+    EXPECT_FALSE(tones().Tone_Saved) << "a selection is no edit and no save";
 }
 
 } // namespace
