@@ -62,7 +62,7 @@ QString Read_Mounts() {
     return QString::fromLocal8Bit(f.readAll());
 }
 
-enum { Shift_Alt = 4, VK_Esc = 27, VK_Enter = 13, VK_Space = 32 };
+enum { Shift_Alt = 4, VK_Esc = 27, VK_Space = 32 };
 
 QString Folder_For(fd::Kind_Dir kind) {
     File_Dialog_State& set = fd_state();

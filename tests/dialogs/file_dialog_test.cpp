@@ -825,3 +825,26 @@ TEST_F(File_Dialog, FileMenuCommandsOpenTheDialogInTheirModes) {
     EXPECT_EQ(seq().Seq_Path, in_tones("Saved.seq"));
     EXPECT_EQ(read(in_tones("Saved.seq")).size(), 110);
 }
+
+TEST_F(File_Dialog, ADriveThatIsGoneIsReportedAndTheOldOneComesBack) {
+    File_Dlg& d = open("Open_SYX");
+    const QString before = d.FD_List_Drives->currentData().toString();
+    EXPECT_EQ(fd_state().FD_Drive, before);
+    const QString folder = d.Dirs_Folder();
+    d.FD_List_Drives->addItem("USB", tones_dir.path() + "/unplugged");
+    d.FD_List_Drives->setCurrentIndex(d.FD_List_Drives->count() - 1);
+    boxes.answer(vbRetry);
+    boxes.answer(vbCancel);
+    d.FD_List_Drives_Change();
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[0].text, "Drive not ready or unavailable.");
+    EXPECT_EQ(boxes.calls[0].style, 5 + 16);
+    EXPECT_EQ(d.FD_List_Drives->currentData().toString(), before);
+    EXPECT_EQ(d.Dirs_Folder(), folder);
+
+    // A drive that is there opens its folder.
+    d.FD_List_Drives->setCurrentIndex(0);
+    d.FD_List_Drives_Change();
+    EXPECT_EQ(d.Dirs_Folder(), "/");
+    EXPECT_EQ(fd_state().FD_Drive, "/");
+}
