@@ -6,10 +6,35 @@
 
 namespace {
 QPointer<QMdiArea> host;
+// The child whose activation ran last. Only another child's activation deactivates it: the
+// program losing the focus to another application does not.
+QPointer<Form> active_form;
+
+void form_activated(Form* form) {
+    if (!form || form == active_form || !form->is_loaded())
+        return;
+    Form* previous = active_form.data();
+    active_form = form;
+    if (previous && previous->is_loaded())
+        previous->Form_Deactivate();
+    form->Form_Activate();
 }
+} // namespace
 
 void set_mdi_host(QMdiArea* area) {
     host = area;
+    if (area)
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+            form_activated(sub ? qobject_cast<Form*>(sub->widget()) : nullptr);
+        });
+}
+
+void Form::activate_now() {
+    if (active_form == this)
+        return;
+    if (host && sub_)
+        host->setActiveSubWindow(sub_);
+    form_activated(this);
 }
 QMdiArea* mdi_host() {
     return host.data();

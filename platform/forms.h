@@ -31,6 +31,11 @@ class Form : public QWidget {
     // Runs the query-unload and unload steps; false when a step cancelled.
     bool unload();
 
+    // Makes this MDI child the active one now, running the deactivation of the previous child
+    // and this one's activation at once. Qt activates a child only after the clicked control
+    // has had its focus-in, while the window's activation must run before it.
+    void activate_now();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
