@@ -83,6 +83,14 @@ Editor::Editor() {
     f.setPointSizeF(8.25);
     f.setBold(true);
     Tone_Name->setFont(f);
+    // The instrument's display: cyan on black, centred, no frame.
+    Tone_Name->setAlignment(Qt::AlignCenter);
+    Tone_Name->setFrame(false);
+    QPalette look = Tone_Name->palette();
+    look.setColor(QPalette::Base, Qt::black);
+    look.setColor(QPalette::Text, Qt::cyan);
+    Tone_Name->setPalette(look);
+    Tone_Name->setCursor(Qt::IBeamCursor);
 
     std::vector<const Control_Design*> by_tab;
     for (const Control_Design& d : parameter_design) {
@@ -98,11 +106,11 @@ Editor::Editor() {
               [](const Control_Design* a, const Control_Design* b) { return a->tab < b->tab; });
     for (std::size_t i = 1; i < by_tab.size(); ++i)
         setTabOrder(this->*by_tab[i - 1]->member, this->*by_tab[i]->member);
+    setTabOrder(this->*by_tab.back()->member, Tone_Name);
 
     // The pointers sit inside the knobs and take the focus only by a click.
     auto pointer = [](Pic_Box* knob, const char* name) {
         auto* c = new Pic_Box(knob, QString::fromLatin1(name), knob->Tag);
-        c->HelpContextID = knob->HelpContextID;
         c->setTabStop(false);
         c->setGeometry(12, 6, 4, 4);
         return c;
@@ -155,6 +163,9 @@ void Editor::Form_Load() {
     Connect_Sequence_Buttons({Keys_Pic, ED_Seq_Start, ED_Seq_Stop});
     if (sub_window())
         sub_window()->setWindowFlags(Qt::FramelessWindowHint);
+    wire_panel_events();
+    Tone_Name->installEventFilter(this);
+    Timer1.onTick = [this] { Timer1_Timer(); };
     editors().Blink_Phase = 0;
     panel().Current_Control = DCO1_Range;
 }

@@ -87,6 +87,36 @@ class Editor : public Form {
     const std::vector<Param_Control>& parameter_table() const { return params_; }
     std::vector<Pic_Box*> parameter_controls() const;
 
+    // Parameter edit and send: every gesture ends here.
+    void Set_Param(int p, int v);
+    void Send_Param(int p);
+
+    // Gesture rules of the sliders and levers, applied to the control being edited.
+    void Slider_Key(Pic_Box* control, int top, int bottom, int p, int KeyCode);
+    void Switch_Key(Pic_Box* control, int top, int bottom, int p, int KeyCode);
+    void Slider_Drag(Pic_Box* control, int top, int bottom, int p, float Y);
+    void Switch_Drag(Pic_Box* control, int top, int bottom, int p, float Y);
+    void Slider_Position(Pic_Box* control, int top, int bottom, int p);
+    void Switch_Position(Pic_Box* control, int top, int bottom, int p);
+
+    // Tune knobs and the VCA mode toggle.
+    void Tune_Key(int p, int KeyCode);
+    void FTune_Key(int KeyCode);
+    void Tune_Drag(int p, float X);
+    void FTune_Drag(float X);
+    void VCA_Mode_Toggle();
+
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Timer1_Timer();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void wire_panel_events();
+    void control_got_focus(Pic_Box* current);
+    void Blink_Focus();
+
     std::vector<Param_Control> params_;
 };

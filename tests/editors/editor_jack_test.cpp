@@ -1,0 +1,102 @@
+// A slider edit on the JX-8P editor through RtMidi to a JACK MIDI port: the bytes that arrive
+// at another JACK client are the individual-parameter message, byte for byte.
+#include "core/main_window.h"
+#include "core/midi_output.h"
+#include "core/midi_state.h"
+#include "core/tone_commands.h"
+#include "core/tone_store.h"
+#include "editors/editor_window.h"
+#include "platform/midi.h"
+#include "platform/midi_recorder.h"
+#include "platform/pic_box.h"
+#include "tests/support/app_fixture.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const char* const Monitor = "polvane-editor-monitor";
+
+// The output device that reaches the monitor's input port, or -1.
+int monitor_device() {
+    const std::string port = std::string(Monitor) + ":input";
+    for (unsigned i = 0; i < platform::midiOutGetNumDevs(); ++i)
+        if (platform::midiOutGetDevCaps(i) == port)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Messages as jack_midi_dump prints them: "   time: f0 41 ... f7", one line per message.
+std::vector<Bytes> dumped(const QString& text) {
+    std::vector<Bytes> messages;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        const int colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        Bytes m;
+        for (const QString& token : line.mid(colon + 1).split(' ', Qt::SkipEmptyParts))
+            m.push_back(static_cast<std::uint8_t>(token.toUInt(nullptr, 16)));
+        messages.push_back(m);
+    }
+    return messages;
+}
+
+class EditorJack : public App_Fixture {
+  protected:
+    void TearDown() override {
+        MIDI_Out_Close_Until_Closed();
+        monitor.terminate();
+        monitor.waitForFinished(2000);
+        platform::midi_use_recorder();
+        App_Fixture::TearDown();
+    }
+    QProcess monitor;
+};
+
+TEST_F(EditorJack, SliderDragArrivesByteExactAtAJackClient) {
+    start();
+    // jack_lsp fails at once without a server; the monitor would wait for one forever.
+    QProcess probe;
+    probe.start("jack_lsp", {});
+    if (!probe.waitForFinished(3000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        GTEST_SKIP() << "no JACK server is running";
+    monitor.start("jack_midi_dump", {Monitor});
+    ASSERT_TRUE(monitor.waitForStarted(3000));
+    platform::midi_set_backend(platform::make_rtmidi_backend());
+    int device = monitor_device();
+    for (QDeadlineTimer wait(5000); device < 0 && !wait.hasExpired(); device = monitor_device())
+        QTest::qWait(50);
+    ASSERT_GE(device, 0) << "the monitor's port never showed up";
+
+    midi().MIDI_Out_Index = device;
+    midi().MIDI_Out_Handle = -1;
+    midi().MIDI_Out_Enabled = 1;
+    midi().MIDI_Channel = 3;
+    tones().Autosend = 1;
+    tones().Synth_Name = "JX-8P";
+    Synth_Select();
+    Editor& ed = form<Editor>();
+    tones().Tone_Data[46] = 90; // LFO_Rate
+
+    QTest::mousePress(ed.LFO_Rate, Qt::LeftButton, {}, QPoint(8, 0));
+    QTest::mouseMove(ed.LFO_Rate, QPoint(8, -5));
+    QTest::mouseRelease(ed.LFO_Rate, Qt::LeftButton, {}, QPoint(8, -5));
+
+    const std::vector<Bytes> expected = {
+        {0xF0, 0x41, 0x36, 0x02, 0x21, 0x20, 0x01, 0x2E, 0x5A, 0xF7},
+        {0xF0, 0x41, 0x36, 0x02, 0x21, 0x20, 0x01, 0x2E, 0x5F, 0xF7},
+    };
+    QString out;
+    for (QDeadlineTimer wait(5000); dumped(out).size() < expected.size() && !wait.hasExpired();) {
+        monitor.waitForReadyRead(100);
+        out += QString::fromLatin1(monitor.readAllStandardOutput());
+    }
+    EXPECT_EQ(dumped(out), expected) << out.toStdString();
+}
+
+} // namespace
