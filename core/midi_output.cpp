@@ -1,5 +1,6 @@
 #include "core/midi_output.h"
 
+#include "core/tone_store.h"
 #include "platform/midi.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
@@ -102,11 +103,13 @@ int MIDI_Put(const std::vector<std::uint8_t>& bytes) {
 }
 
 void MIDI_All_Notes_Off() {
-    const std::vector<std::uint8_t> message{midi_control_status(), 123, 0};
+    auto& message = tones().SysEx_String;
+    message = {midi_control_status(), 123, 0};
     if (midi().MIDI_Out_Enabled != 1)
         return;
     MIDI_Out_Open();
-    MIDI_Put(message);
+    // A copy: handlers that run while the error rule shows its box may rebuild the string.
+    MIDI_Put(std::vector<std::uint8_t>(message));
 }
 
 void MIDI_SendNote(int note, int velocity) {

@@ -1,4 +1,5 @@
 #include "core/midi_output.h"
+#include "core/tone_store.h"
 #include "platform/midi_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 
@@ -80,12 +81,14 @@ TEST_F(MidiOutput, AnAbsentConfiguredDeviceOpensTheDefaultDevice) {
 
 TEST_F(MidiOutput, NothingOpensOrGoesOutWhileOutputIsOff) {
     midi().MIDI_Out_Enabled = 0;
+    midi().MIDI_Channel = 16;
     MIDI_Out_Open();
     MIDI_SendNote(60, 100);
     MIDI_All_Notes_Off();
     MIDI_Send_SysEx({0xF0, 0x01, 0xF7});
     Seq_SendAllNotesOff();
     EXPECT_TRUE(rec.events.empty());
+    EXPECT_EQ(tones().SysEx_String, (Bytes{0xBF, 0x7B, 0x00})) << "left there even so";
 }
 
 TEST_F(MidiOutput, NotesAndValuesOutsideTheDataRangeNeverReachTheWire) {
