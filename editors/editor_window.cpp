@@ -74,6 +74,7 @@ const Control_Design parameter_design[] = {
 
 Editor::Editor() {
     setObjectName(QStringLiteral("Editor"));
+    setWindowTitle(QStringLiteral("Editor"));
     setFixedSize(528, 456);
     Tone_Name = new QLineEdit(this);
     Tone_Name->setObjectName(QStringLiteral("Tone_Name"));

@@ -83,6 +83,18 @@ class EditorWindow : public App_Fixture {
     Editor* ed = nullptr;
 };
 
+TEST_F(EditorWindow, IsABorderlessPanelWithTheNameBoxLastInTheTabOrder) {
+    EXPECT_EQ(ed->size(), QSize(528, 456));
+    EXPECT_TRUE(ed->sub_window()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(ed->windowTitle(), "Editor");
+    EXPECT_TRUE(ed->Tone_Name->isReadOnly());
+    EXPECT_EQ(ed->Tone_Name->maxLength(), 10);
+    EXPECT_EQ(ed->Tone_Name->alignment(), Qt::AlignCenter);
+    focus(ed->Chorus_Mode);
+    QTest::keyClick(ed->Chorus_Mode, Qt::Key_Tab);
+    EXPECT_TRUE(ed->Tone_Name->hasFocus());
+}
+
 TEST_F(EditorWindow, SliderDragUpAndDownShowsAndSendsEveryMove) {
     Pic_Box* cap = ed->DCO1_LFO; // parameter 14, travel 152..232
     store(14, 50, cap, 232 - 50 * 80 / 127);
