@@ -5,6 +5,7 @@
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
+#include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/knob_rules.h"
@@ -463,6 +464,42 @@ TEST_F(EditorWindow, BlinkerFlashesTheFocusedControlByItsTag) {
         ed->Timer1.fire();
         EXPECT_EQ(c.blinks->Picture().cacheKey(), Buttons(c.normal).cacheKey());
     }
+}
+
+TEST_F(EditorWindow, BlinkerServesOtherPanelWindowsWhileTheEditorIsHidden) {
+    tones().Synth_Name = "Alpha Juno";
+    Synth_Select();
+    ASSERT_FALSE(ed->isVisible());
+    ASSERT_TRUE(ed->Timer1.isEnabled());
+    Editor_Juno& juno = form<Editor_Juno>();
+    struct Case {
+        const char* tag;
+        const char* name;
+        const QPixmap* phase1;
+        const QPixmap* phase0;
+    };
+    const Case cases[] = {
+        {"bm", "VCF_Cutoff", &Buttons(7), &Buttons(6)},
+        {"led", "Key_Mode", &LED(1), &LED(0)},
+        {"kn2fp", "UDTune_Knopf", &Buttons(5), &Buttons(4)},
+        {"BM", "Upper_Case", nullptr, nullptr}, // tags are compared exactly
+    };
+    for (const Case& c : cases) {
+        auto* box = new Pic_Box(&juno, c.name, c.tag);
+        box->HelpContextID = 2;
+        panel().Current_Control = box;
+        editors().Blink_Phase = 0;
+        editors().Help_Topic_Index = 9;
+        ed->Timer1.fire();
+        EXPECT_EQ(box->Picture().cacheKey(), c.phase1 ? c.phase1->cacheKey() : 0) << c.tag;
+        EXPECT_EQ(editors().Help_Topic_Index, 2) << "taken for any tag";
+        ed->Timer1.fire();
+        EXPECT_EQ(box->Picture().cacheKey(), c.phase0 ? c.phase0->cacheKey() : 0) << c.tag;
+    }
+    panel().Current_Control = nullptr;
+    editors().Help_Topic_Index = 9;
+    ed->Timer1.fire();
+    EXPECT_EQ(editors().Help_Topic_Index, 9) << "no focused control: nothing happens";
 }
 
 TEST_F(EditorWindow, BlinkerNeverBringsBackAClosedWindow) {
