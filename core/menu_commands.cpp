@@ -7,6 +7,7 @@
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
 #include "core/pending_services.h"
+#include "core/tone_name_dialog.h"
 #include "core/tone_store.h"
 #include "core/window_reset_rules.h"
 #include "dialogs/file_dialog.h"
@@ -24,6 +25,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 
 namespace {
@@ -163,6 +167,32 @@ void Menu_Windows_Reset_Click() {
     seq().Seq_Left = seq().Seq_Top = 1;
 }
 
+void Menu_Windows_List() {
+    Polvane& w = polvane();
+    QMenu* menu = w.Menu_Windows;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("Menu_Windows_List"))
+            delete a;
+    int n = 0;
+    for (QMdiSubWindow* sub : w.mdi->subWindowList()) {
+        const QString title = sub->windowTitle();
+        if (sub->isHidden() || title.isEmpty())
+            continue;
+        if (n == 0)
+            menu->addSeparator()->setObjectName(QStringLiteral("Menu_Windows_List"));
+        // A title holding a file's path shows its "&" as it is, not as an access key.
+        QAction* a = menu->addAction(QStringLiteral("&%1 ").arg(++n) +
+                                     QString(title).replace(QLatin1Char('&'), "&&"));
+        a->setObjectName(QStringLiteral("Menu_Windows_List"));
+        a->setCheckable(true);
+        a->setChecked(sub == w.mdi->activeSubWindow());
+        QObject::connect(a, &QAction::triggered, &w, [sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub && sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+        });
+    }
+}
+
 void Menu_Help_About_Click() {
     Help_Open(QStringLiteral("About"));
 }
@@ -194,6 +224,8 @@ void Connect_Menu_Commands(Polvane& w) {
     on(w.Menu_Help_Howto, Menu_Help_Howto_Click);
     on(w.Menu_Help_Search, Menu_Help_Search_Click);
     on(w.Menu_Tone_Receive, Menu_Tone_Receive_Click);
+    on(w.Menu_Tone_Name, Menu_Tone_Name_Click);
+    QObject::connect(w.Menu_Windows, &QMenu::aboutToShow, &w, [] { Menu_Windows_List(); });
     for (int i = 0; i < 4; ++i)
         QObject::connect(w.Menu_File_Seq_N[i], &QAction::triggered, &w,
                          [i] { Menu_File_Seq_Recent_Click(i + 1); });

@@ -14,6 +14,9 @@ void Menu_MIDI_Setup_Click();
 void Menu_MIDI_Osc_Click();
 void Menu_MIDI_Seq_Click();
 void Menu_Windows_Reset_Click();
+// Lists the shown child windows below the Windows menu's own entries, the active one checked;
+// choosing one activates it.
+void Menu_Windows_List();
 void Menu_Help_About_Click();
 void Menu_Help_Howto_Click();
 void Menu_Help_Search_Click();

@@ -1,5 +1,7 @@
 #include "editors/editor_juno_window.h"
 
+#include "core/tone_name_dialog.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -12,6 +14,7 @@ Editor_Juno::Editor_Juno() {
     f.setPointSizeF(8.25);
     f.setBold(true);
     Tone_Name->setFont(f);
+    TName_Opens_From(Tone_Name);
     PictureEnv = new QLabel(this);
     PictureEnv->hide();
 }

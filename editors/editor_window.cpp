@@ -1,5 +1,6 @@
 #include "editors/editor_window.h"
 
+#include "core/tone_name_dialog.h"
 #include "editors/editor_state.h"
 #include "editors/sequence_buttons.h"
 #include "panel/editor_artwork.h"
@@ -92,6 +93,7 @@ Editor::Editor() {
     look.setColor(QPalette::Text, Qt::cyan);
     Tone_Name->setPalette(look);
     Tone_Name->setCursor(Qt::IBeamCursor);
+    TName_Opens_From(Tone_Name);
 
     std::vector<const Control_Design*> by_tab;
     for (const Control_Design& d : parameter_design) {

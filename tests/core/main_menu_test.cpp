@@ -1,10 +1,14 @@
 #include "core/menu_commands.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
+#include "editors/editor_window.h"
 #include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -196,4 +200,43 @@ TEST_F(Main_Menu, NewSequenceAsksFirstWhenTheSequenceChanged) {
         }
         destroy_window();
     }
+}
+
+TEST_F(Main_Menu, WindowsMenuListsTheChildWindowsWithPathsShownAsTheyAre) {
+    start();
+    Polvane& w = polvane();
+    w.show();
+    Sequencer_Show();
+    Sequencer& sequencer = *loaded_form<Sequencer>();
+    seq().Seq_File = "/songs/R&B.seq";
+    sequencer.Set_Caption();
+    auto listed = [&w] {
+        emit w.Menu_Windows->aboutToShow();
+        std::vector<QAction*> out;
+        for (QAction* a : w.Menu_Windows->actions())
+            if (a->objectName() == "Menu_Windows_List" && !a->isSeparator())
+                out.push_back(a);
+        return out;
+    };
+    auto texts = [&listed] {
+        QStringList out;
+        for (QAction* a : listed())
+            out << a->text();
+        return out;
+    };
+    listed();
+    // Shown again: each window is listed once, in the order the windows were made.
+    EXPECT_EQ(texts(), QStringList({"&1 Editor", "&2 Sequencer - /SONGS/R&&B.SEQ"}));
+    QAction* entry = listed()[1];
+    EXPECT_EQ(entry->iconText(), "2 Sequencer - /SONGS/R&B.SEQ");
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_FALSE(listed()[0]->isChecked());
+
+    w.mdi->setActiveSubWindow(form<Editor>().sub_window());
+    ASSERT_FALSE(listed()[1]->isChecked());
+    listed()[1]->trigger();
+    EXPECT_EQ(w.mdi->activeSubWindow(), sequencer.sub_window());
+    // The design's own two entries stay first.
+    EXPECT_EQ(w.Menu_Windows->actions().at(0), w.Menu_Windows_SavePos);
+    EXPECT_EQ(w.Menu_Windows->actions().at(1), w.Menu_Windows_Reset);
 }

@@ -1,0 +1,203 @@
+#include "core/tone_name_dialog.h"
+
+#include "core/app_state.h"
+#include "core/dialog_scheme.h"
+#include "core/midi_output.h"
+#include "core/sysex_codec.h"
+#include "core/tone_commands.h"
+#include "core/tone_name_rules.h"
+#include "core/tone_store.h"
+#include "editors/editor_juno_window.h"
+#include "editors/editor_window.h"
+#include "editors/juno_name.h"
+#include "platform/screen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+// This window's design is in twips, whatever the screen.
+int px(int twips) {
+    return twips / twips_per_pixel();
+}
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// Opens the dialog on a click or a key in a name box; Tab and bare modifier keys only pass
+// through, so the keyboard can still move past the box.
+class Name_Box_Opener : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The box only shows the name: the main window's Ctrl shortcuts stay in force on it.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            TName_Open();
+        } else if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
+            case Qt::Key_AltGr:
+                break;
+            default:
+                TName_Open();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+TName::TName() {
+    setObjectName("TName");
+    setWindowTitle("Tone Name");
+    setFixedSize(px(2535), px(1170));
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(8.25);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(0, 0, px(2532), px(1200));
+    Picture1->setAutoFillBackground(true);
+    QPalette pal = Picture1->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Button));
+    Picture1->setPalette(pal);
+    Picture1->setFocusPolicy(Qt::NoFocus);
+
+    Label1 = new QLabel("Please enter a name for the Tone:", Picture1);
+    Label1->setObjectName("Label1");
+    place(Label1, 48, 36, 2412, 252);
+    Label1->setStyleSheet("background: transparent;");
+
+    Tone_Name = new QLineEdit(Picture1);
+    Tone_Name->setObjectName("Tone_Name");
+    place(Tone_Name, 270, 345, 1920, 285);
+    Tone_Name->setAlignment(Qt::AlignCenter);
+    Tone_Name->setMaxLength(int(Tone_Name_Length));
+    // Only what the synthesizers can show may be typed or pasted.
+    Tone_Name->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), Tone_Name));
+
+    Cmd_OK = new QPushButton("&OK", Picture1);
+    Cmd_OK->setObjectName("Cmd_OK");
+    place(Cmd_OK, 1410, 780, 1050, 330);
+    Cmd_OK->setDefault(true);
+
+    Cmd_Cancel = new QPushButton("&Cancel", Picture1);
+    Cmd_Cancel->setObjectName("Cmd_Cancel");
+    place(Cmd_Cancel, 90, 780, 1050, 330);
+
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Tone_Name),
+                       static_cast<QWidget*>(Cmd_OK), static_cast<QWidget*>(Cmd_Cancel)})
+        w->setFont(f);
+    setTabOrder(Tone_Name, Cmd_OK);
+    setTabOrder(Cmd_OK, Cmd_Cancel);
+    setFocusProxy(Tone_Name);
+
+    connect(Cmd_OK, &QPushButton::clicked, this, [this] { Cmd_OK_Click(); });
+    connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { Cmd_Cancel_Click(); });
+
+    // Key preview: the window sees Enter and Esc before its controls.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void TName::Form_Load() {
+    if (sub_window())
+        sub_window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    frame()->adjustSize();
+    frame()->move(150, 150);
+    Tone_Name->setText(tones().Tone_Name_Text);
+    Dialog_Begin(this, "TName");
+}
+
+void TName::Form_Unload(int&) {
+    Dialog_End();
+}
+
+void TName::Cmd_OK_Click() {
+    auto& t = tones();
+    const std::string name = TName_Clean(Tone_Name->text().toStdString());
+    t.Tone_Name_Text = QString::fromStdString(name);
+    Tone_Name_Store();
+    if (Editor* e = loaded_form<Editor>())
+        e->Tone_Name->setText(t.Tone_Name_Text);
+    if (Editor_Juno* j = loaded_form<Editor_Juno>())
+        j->Tone_Name->setText(t.Tone_Name_Text);
+    const auto codes = TName_Codes(name);
+    for (std::size_t i = 0; i < Tone_Name_Length; ++i)
+        t.Juno_Data[36 + i] = Juno_Char_From_Ascii(codes[i]);
+
+    if (t.Autosend == 1 && midi().MIDI_Out_Enabled == 1) {
+        const bool juno = t.Synth_Name == QLatin1String("Alpha Juno");
+        std::array<std::uint8_t, Tone_Name_Length> values;
+        const std::uint8_t* from = juno ? t.Juno_Data + 36 : t.Tone_Data;
+        std::copy(from, from + Tone_Name_Length, values.begin());
+        t.SysEx_Text = TName_Message_Text(t.Hdr_Tone_A_IPR, juno, values);
+        MIDI_Send_SysEx(Hex_To_Bytes(t.SysEx_Text));
+    }
+    unload();
+}
+
+void TName::Cmd_Cancel_Click() {
+    unload();
+}
+
+bool TName::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            Cmd_Cancel_Click();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // A focused button is the one Enter presses, as with any dialog.
+            if (watched == Cmd_Cancel)
+                Cmd_Cancel_Click();
+            else
+                Cmd_OK_Click();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == Picture1) {
+        Tone_Name->setFocus();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TName_Open() {
+    if (!app().Open_Dialog.isEmpty())
+        return;
+    TName& dlg = form<TName>();
+    dlg.frame()->show();
+    dlg.frame()->raise();
+    if (QMdiSubWindow* sub = dlg.sub_window())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    dlg.Tone_Name->setFocus();
+}
+
+void Menu_Tone_Name_Click() {
+    TName_Open();
+}
+
+void TName_Opens_From(QLineEdit* name_box) {
+    name_box->installEventFilter(new Name_Box_Opener(name_box));
+}
