@@ -5,6 +5,7 @@
 #include "core/menu_commands.h"
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
+#include "core/midi_setup_dialog.h"
 #include "core/pending_services.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
@@ -216,7 +217,7 @@ void Polvane::MDIForm_Load() {
     a.Open_Dialog.clear();
     Menus_Enable();
     if (a.MIDI_Setup_Needed == 1)
-        MIDI_Setup_Show();
+        MIDI_Setup_Open();
     if (midi().MIDI_Out_Enabled == 0) {
         Menu_MIDI->setEnabled(false);
         Menu_Tone_Send->setEnabled(false);

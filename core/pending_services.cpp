@@ -2,7 +2,5 @@
 
 #include <QString>
 
-void MIDI_Setup_Show() {}
-
 void Oscillator_Show() {}
 void Help_Open(const QString&) {}

@@ -3,8 +3,6 @@
 // declarations here (and their least bodies in the .cpp) when its real ones land; the main
 // window then includes the owner's header. The file goes when it is empty.
 
-void MIDI_Setup_Show();
-
 class QString;
 void Oscillator_Show();
 void Help_Open(const QString& mode);

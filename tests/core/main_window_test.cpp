@@ -1,4 +1,6 @@
 #include "core/app_state.h"
+#include "core/midi_setup_dialog.h"
+#include "core/midi_state.h"
 #include "core/tone_store.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
@@ -14,6 +16,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -42,6 +47,30 @@ TEST_F(Main_Window, StartsToAShownWindowHoldingTheEditor) {
     EXPECT_FALSE(w.Menu_Edit_Undo->isEnabled());
     EXPECT_TRUE(tones().Tone_Saved);
     EXPECT_EQ(app().INI_Path, QDir::toNativeSeparators(folder.path() + "/Polvane.INI"));
+    // Its MIDI devices are set up: no setup dialog.
+    EXPECT_EQ(loaded_form<MIDI_Setup>(), nullptr);
+    EXPECT_EQ(app().Open_Dialog, "");
+}
+
+TEST_F(Main_Window, StartUpWithoutConfiguredDevicesShowsTheSetupDialogAndGoesOn) {
+    QFile::remove(folder.filePath("Polvane.INI"));
+    start();
+    Polvane& w = polvane();
+    w.show();
+    MIDI_Setup* setup = loaded_form<MIDI_Setup>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(app().Open_Dialog, "MIDI_Setup");
+    EXPECT_FALSE(w.Menu_File->isEnabled());
+    // The start-up did not wait for the dialog: the new tone is made and the blinker runs.
+    EXPECT_FALSE(tones().Hdr_Tone_A_IPR.empty());
+    EXPECT_EQ(tones().Tone_Data[13], 56);
+    EXPECT_TRUE(form<Editor>().Timer1.isEnabled());
+    QTest::keyClick(setup->Cmd_OK, Qt::Key_Escape);
+    EXPECT_EQ(loaded_form<MIDI_Setup>(), nullptr);
+    EXPECT_EQ(app().Open_Dialog, "");
+    EXPECT_TRUE(w.Menu_File->isEnabled());
+    EXPECT_EQ(app().MIDI_Setup_Needed, 1) << "only OK settles the devices";
 }
 
 TEST_F(Main_Window, MissingFontIsReportedAndStartUpGoesOn) {
@@ -75,6 +104,9 @@ TEST_F(Main_Window, ScreenResolutions) {
         EXPECT_EQ(w.is_unloaded(), !row.runs);
         if (row.runs) {
             EXPECT_EQ(app().Screen_Scale, row.scale);
+            // Without settings the devices are not set up yet: the start-up asked for them.
+            ASSERT_NE(loaded_form<MIDI_Setup>(), nullptr);
+            unload_form<MIDI_Setup>();
         } else {
             ASSERT_EQ(boxes.calls.size(), 2u); // the font message, then this one
             EXPECT_EQ(boxes.calls[1].text,
