@@ -1,5 +1,6 @@
 #include "sequencer/sequencer_window.h"
 
+#include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/main_window.h"
 #include "core/midi_output.h"
@@ -334,8 +335,10 @@ void Sequencer::Form_QueryUnload(int&) {
 
 void Sequencer::Form_Unload(int&) {
     // The window is not a dialog, but its closing gives back the menus and the focused control
-    // as a dialog's does.
-    Dialog_End();
+    // as a dialog's does; under an open dialog (its close box still works) that is the
+    // dialog's to do when it closes.
+    if (app().Open_Dialog.isEmpty())
+        Dialog_End();
 }
 
 bool Sequencer::eventFilter(QObject* watched, QEvent* e) {

@@ -1,5 +1,8 @@
+#include "core/app_state.h"
+#include "core/dialog_scheme.h"
 #include "core/main_window.h"
 #include "core/midi_output.h"
+#include "core/tone_name_dialog.h"
 #include "editors/editor_window.h"
 #include "panel/picture_store.h"
 #include "platform/midi_recorder.h"
@@ -11,7 +14,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 
@@ -336,3 +341,30 @@ TEST_F(SequencerWindow, AFailingOutputStopsTheStepAfterOneReport) {
 }
 
 } // namespace
+
+// The window's close box still works while a dialog holds the program: closing it then must
+// leave the dialog's hold alone, and the dialog's own close gives everything back.
+TEST_F(SequencerWindow, ClosingUnderAnOpenDialogLeavesTheDialogInForce) {
+    Sequencer_Show();
+    Sequencer* w = loaded_form<Sequencer>();
+    ASSERT_NE(w, nullptr);
+    polvane().Menu_Tone_Name->trigger();
+    ASSERT_EQ(app().Open_Dialog, "TName");
+    w->sub_window()->close();
+    EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
+    EXPECT_EQ(app().Open_Dialog, "TName");
+    EXPECT_FALSE(polvane().Menu_File->isEnabled());
+    EXPECT_FALSE(form<Editor>().isEnabled());
+    EXPECT_FALSE(form<Editor>().Timer1.isEnabled());
+
+    QTest::keyClick(loaded_form<TName>()->Tone_Name, Qt::Key_Escape);
+    EXPECT_EQ(app().Open_Dialog, "");
+    EXPECT_TRUE(polvane().Menu_File->isEnabled());
+    EXPECT_TRUE(form<Editor>().isEnabled());
+
+    // With no dialog open its close gives back the menus as before.
+    Sequencer_Show();
+    Menus_Disable();
+    loaded_form<Sequencer>()->sub_window()->close();
+    EXPECT_TRUE(polvane().Menu_File->isEnabled());
+}
