@@ -108,6 +108,10 @@ void Editor::control_got_focus(Pic_Box* current) {
     // Qt hands the focus to the clicked control before the window's activation runs; the
     // activation must come first, or it would take the focus mark from the clicked control.
     activate_now();
+    // The old toolkit always had a focused control whose lost-focus step took the mark off; in
+    // Qt the focus may rest outside the panel, so the marked control is released here too.
+    if (panel().Current_Control != current)
+        Focus_Off();
     panel().Current_Control = current;
 }
 

@@ -171,4 +171,7 @@ void Editor::Form_Load() {
     Timer1.onTick = [this] { Timer1_Timer(); };
     editors().Blink_Phase = 0;
     panel().Current_Control = DCO1_Range;
+    // The first control of the tab order holds the focus when the window first shows, so its
+    // keys work at once.
+    DCO1_Range->setFocus();
 }

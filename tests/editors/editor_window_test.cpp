@@ -88,6 +88,8 @@ TEST_F(EditorWindow, IsABorderlessPanelWithTheNameBoxLastInTheTabOrder) {
     EXPECT_EQ(ed->size(), QSize(528, 456));
     EXPECT_TRUE(ed->sub_window()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(ed->windowTitle(), "Editor");
+    EXPECT_TRUE(ed->DCO1_Range->hasFocus()) << "the first control takes the keys at once";
+    EXPECT_EQ(panel().Current_Control.data(), ed->DCO1_Range);
     EXPECT_TRUE(ed->Tone_Name->isReadOnly());
     EXPECT_EQ(ed->Tone_Name->maxLength(), 10);
     EXPECT_EQ(ed->Tone_Name->alignment(), Qt::AlignCenter);
@@ -500,6 +502,18 @@ TEST_F(EditorWindow, BlinkerServesOtherPanelWindowsWhileTheEditorIsHidden) {
     editors().Help_Topic_Index = 9;
     ed->Timer1.fire();
     EXPECT_EQ(editors().Help_Topic_Index, 9) << "no focused control: nothing happens";
+}
+
+TEST_F(EditorWindow, AClickTakesTheMarkOffAControlThatNeverHadTheFocus) {
+    // The start-up marks DCO1_Range without giving it the focus: a click elsewhere must still
+    // leave it in its normal picture, or it would stay highlighted for good.
+    ed->setFocus();
+    ed->Form_Activate();
+    ed->Timer1.fire();
+    ASSERT_EQ(ed->DCO1_Range->Picture().cacheKey(), Buttons(1).cacheKey());
+    QTest::mouseClick(ed->VCF_Res, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(ed->DCO1_Range->Picture().cacheKey(), Buttons(0).cacheKey());
+    EXPECT_EQ(panel().Current_Control.data(), ed->VCF_Res);
 }
 
 TEST_F(EditorWindow, BlinkerNeverBringsBackAClosedWindow) {
