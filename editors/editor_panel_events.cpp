@@ -38,11 +38,11 @@ int pressed(int p) {
 void Editor::wire_panel_events() {
     for (const Param_Control& pc : params_) {
         Pic_Box* c = pc.control;
-        const auto* spec = std::find_if(jx8p::Controls.begin(), jx8p::Controls.end(),
-                                        [&](const jx8p::Control_Spec& s) { return s.p == pc.p; });
-        const int p = spec->p, top = spec->top, bottom = spec->bottom;
+        const auto* row = std::find_if(jx8p::Controls.begin(), jx8p::Controls.end(),
+                                       [&](const jx8p::Control_Row& s) { return s.p == pc.p; });
+        const int p = row->p, top = row->top, bottom = row->bottom;
         c->LostFocus = [] { Focus_Off(); };
-        switch (spec->kind) {
+        switch (row->kind) {
         case Control_Kind::Slider:
             c->GotFocus = [this, c] { control_got_focus(c); };
             c->KeyDown = [=](int& key, int) { Slider_Key(c, top, bottom, p, key); };
@@ -77,7 +77,7 @@ void Editor::wire_panel_events() {
         case Control_Kind::Coarse_Knob:
         case Control_Kind::Fine_Knob: {
             // Body and pointer handle alike; the pointer is what blinks and turns.
-            const bool fine = spec->kind == Control_Kind::Fine_Knob;
+            const bool fine = row->kind == Control_Kind::Fine_Knob;
             Pic_Box* pointer = c->findChild<Pic_Box*>(c->Name() + QStringLiteral("_Knopf"));
             for (Pic_Box* part : {c, pointer}) {
                 part->LostFocus = [] { Focus_Off(); };

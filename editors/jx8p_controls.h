@@ -8,7 +8,7 @@ namespace jx8p {
 
 enum class Control_Kind { Slider, Lever, Coarse_Knob, Fine_Knob, Toggle };
 
-struct Control_Spec {
+struct Control_Row {
     const char* name;
     int p;
     Control_Kind kind;
@@ -18,7 +18,7 @@ struct Control_Spec {
 
 using K = Control_Kind;
 
-constexpr std::array<Control_Spec, 44> Controls = {{
+constexpr std::array<Control_Row, 44> Controls = {{
     {"DCO1_Range", 11, K::Lever, 32, 62},       {"DCO1_Waveform", 12, K::Lever, 32, 62},
     {"DCO1_Tune", 13, K::Coarse_Knob, 0, 0},    {"DCO1_LFO", 14, K::Slider, 152, 232},
     {"DCO1_ENV", 15, K::Slider, 152, 232},      {"DCO2_Range", 16, K::Lever, 32, 62},
