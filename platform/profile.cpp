@@ -30,10 +30,11 @@ std::string read_file(const QString& path) {
 
 bool replace_file(const QString& path, const std::string& text, QString* error) {
     QSaveFile file(path);
+    // Flushed first: commit() does not notice a buffer that fails to reach the disk.
     if (file.open(QIODevice::WriteOnly) &&
         file.write(text.data(), static_cast<qint64>(text.size())) ==
             static_cast<qint64>(text.size()) &&
-        file.commit())
+        file.flush() && file.commit())
         return true;
     if (error)
         *error = file.errorString();

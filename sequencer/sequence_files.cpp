@@ -134,7 +134,8 @@ bool SEQ_Save(QString* error) {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return fail(save_error(s.Seq_Path, file.errorString()));
-    if (file.write(content) != content.size() || !file.commit()) {
+    // Flushed first: commit() does not notice a buffer that fails to reach the disk.
+    if (file.write(content) != content.size() || !file.flush() || !file.commit()) {
         const QString text = save_error(s.Seq_Path, file.errorString());
         file.cancelWriting();
         return fail(text);

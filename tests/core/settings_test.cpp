@@ -6,6 +6,7 @@
 #include "editors/editor_state.h"
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,21 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsReportedOnce) {
     EXPECT_TRUE(boxes.calls[0].text.startsWith("The settings could not be saved to " + ini()))
         << boxes.calls[0].text.toStdString();
     EXPECT_EQ(boxes.calls[0].style, 48);
+}
+
+TEST_F(Settings, AFullDiskIsReportedAndTheOldFileStaysWhole) {
+    const QByteArray old = "[MIDI]\nChannel=5\nSynthesizer=MKS-70\n";
+    write_ini(old);
+    start();
+    boxes.calls.clear();
+    {
+        File_Size_Limit full_disk(old.size());
+        Settings_Save();
+    }
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith("The settings could not be saved to " + ini()))
+        << boxes.calls[0].text.toStdString();
+    EXPECT_EQ(read_ini(), old);
 }
 
 struct Backslash_Case {

@@ -13,14 +13,13 @@
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <csignal>
-#include <sys/resource.h>
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
@@ -342,26 +341,6 @@ TEST_F(Tone_Files, SaveWithoutAFileRunsSaveAs) {
         QFile::remove(chosen);
     }
 }
-
-// Lets no file grow past a few bytes while it lives, as a full disk would.
-class File_Size_Limit {
-  public:
-    explicit File_Size_Limit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~File_Size_Limit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST_F(Tone_Files, FailedSaveReportsAndChangesNothing) {
     const Bytes original = join({tone_message(), patch_message()});

@@ -8,6 +8,7 @@
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -199,6 +200,21 @@ TEST_F(SequenceFiles, FailedSaveChangesNothingAndKeepsTheOldFile) {
         EXPECT_EQ(recent().Recent_Seq[0], path("kept.seq"));
         EXPECT_EQ(w.windowTitle(), caption);
     }
+    EXPECT_EQ(read(path("kept.seq")), seq_bytes(30, 48, 63));
+}
+
+TEST_F(SequenceFiles, AFullDiskIsReportedAndTheOldFileStaysWhole) {
+    write(path("kept.seq"), seq_bytes(30, 48, 63));
+    ASSERT_TRUE(SEQ_Load(path("kept.seq"), "Open"));
+    seq().Seq_Data[0] = 127;
+    seq().Seq_Saved = 0;
+    QString error;
+    {
+        File_Size_Limit full_disk(40);
+        EXPECT_FALSE(SEQ_Save(&error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(seq().Seq_Saved, 0);
     EXPECT_EQ(read(path("kept.seq")), seq_bytes(30, 48, 63));
 }
 
