@@ -10,7 +10,6 @@
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
-#include "platform/midi.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -280,9 +279,11 @@ void MIDI_Disable_Controls() {
 }
 
 void MIDI_Enable_Controls() {
+    // The lists of the start-up, not a fresh count: asking the platform again would renumber
+    // its devices under the names the dialog shows.
     if (MIDI_Setup* d = loaded_form<MIDI_Setup>()) {
-        d->Input_Devices->setEnabled(platform::midiInGetNumDevs() > 0 && midi().No_MIDI_In == 0);
-        d->Output_Devices->setEnabled(platform::midiOutGetNumDevs() > 0);
+        d->Input_Devices->setEnabled(!midi().MIDI_In_Caps.isEmpty() && midi().No_MIDI_In == 0);
+        d->Output_Devices->setEnabled(!midi().MIDI_Out_Caps.isEmpty());
         d->AutoSend->setEnabled(true);
         d->AutoPlay->setEnabled(true);
     }

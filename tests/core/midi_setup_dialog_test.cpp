@@ -1,4 +1,5 @@
 #include "core/app_state.h"
+#include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
 #include "core/midi_state.h"
 #include "core/settings.h"
@@ -168,4 +169,21 @@ TEST_F(Midi_Setup_Dialog, TypedChannelWithoutChoosingAnEntryGivesChannelOne) {
     QTest::keyClicks(d.Channel->lineEdit(), "7");
     d.Cmd_OK_Click();
     EXPECT_EQ(midi().MIDI_Channel, 1);
+}
+
+TEST_F(Midi_Setup_Dialog, ADeviceThatAppearedSinceStartUpDoesNotShiftTheChosenOne) {
+    open_with({"Out A", "Out B"}, {"In A"});
+    dlg().unload();
+    auto& rec = dynamic_cast<platform::Midi_Recorder&>(platform::midi_backend());
+    rec.outputs.insert(rec.outputs.begin(), "Newcomer");
+    rec.inputs.insert(rec.inputs.begin(), "Newcomer");
+    MIDI_Setup_Open();
+    MIDI_Setup& d = dlg();
+    d.Output_Devices->setCurrentIndex(d.Output_Devices->findText("Out B"));
+    d.Cmd_OK_Click();
+    boxes.calls.clear();
+    MIDI_SendNote(60, 100);
+    ASSERT_EQ(rec.count(platform::Midi_Event::Open), 1);
+    EXPECT_EQ(platform::midiOutGetDevCaps(rec.events[0].device), "Out B");
+    EXPECT_EQ(rec.sent(), (std::vector<std::vector<std::uint8_t>>{{0x92, 60, 100}}));
 }
