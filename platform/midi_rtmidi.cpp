@@ -3,6 +3,7 @@
 
 #include "platform/midi.h"
 
+#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <map>
@@ -27,6 +28,20 @@ void on_rtmidi_error(RtMidiError::Type type, const std::string&, void* user) {
         static_cast<Error_Sink*>(user)->failed = true;
 }
 
+void say_nothing(const char*) {}
+
+// RtMidi's JACK ports print to the console when no server runs, before an error callback can be
+// set; a quiet probe first keeps them from being made.
+bool jack_server_running() {
+    jack_set_error_function(say_nothing);
+    jack_set_info_function(say_nothing);
+    jack_client_t* probe = jack_client_open(CLIENT_NAME, JackNoStartServer, nullptr);
+    if (!probe)
+        return false;
+    jack_client_close(probe);
+    return true;
+}
+
 std::vector<RtMidi::Api> device_apis() {
     std::vector<RtMidi::Api> compiled;
     RtMidi::getCompiledApi(compiled);
@@ -45,6 +60,8 @@ std::vector<RtMidi::Api> device_apis() {
 }
 
 template <class Port> std::unique_ptr<Port> make_port(RtMidi::Api api, Error_Sink& sink) {
+    if (api == RtMidi::UNIX_JACK && !jack_server_running())
+        return nullptr;
     try {
         // The constructor throws when the API has no system behind it (no ALSA sequencer).
         auto port = std::make_unique<Port>(api, CLIENT_NAME);

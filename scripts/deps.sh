@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Polvane needs to build, run and test; does nothing when all are present.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev librtmidi-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev librtmidi-dev libjack-jackd2-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core jackd2 clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 class MidiDevices : public ::testing::Test {
@@ -142,16 +145,56 @@ TEST_F(MidiDevices, InputDevicesAreListedButNeverOpened) {
 
 namespace {
 
+// What the process writes on its console while one lives.
+class Console_Capture {
+  public:
+    Console_Capture() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        std::FILE* f = std::tmpfile();
+        file_ = f;
+        ::dup2(::fileno(f), STDERR_FILENO);
+    }
+    ~Console_Capture() {
+        restore();
+        std::fclose(file_);
+    }
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;)
+            out += static_cast<char>(c);
+        return out;
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+    std::FILE* file_ = nullptr;
+};
+
 TEST(MidiDevicesReal, AMachineWithoutMIDISystemsRunsWithoutMIDI) {
     if (QFile::exists("/dev/snd/seq"))
         GTEST_SKIP() << "this machine has an ALSA sequencer";
     const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
     qputenv("JACK_DEFAULT_SERVER", "polvane-no-such-server");
     platform::midi_set_backend(platform::make_rtmidi_backend());
+    QTemporaryDir dir;
+    app().INI_Path = dir.filePath("Polvane.INI");
     MsgBox_Recorder boxes;
+    Console_Capture console;
     MIDI_Init();
     MIDI_SendNote(60, 100);
     MIDI_Send_SysEx({0xF0, 0x41, 0xF7});
+    EXPECT_EQ(console.text(), "") << "no word on the console from the MIDI systems";
     if (server.isNull())
         qunsetenv("JACK_DEFAULT_SERVER");
     else
