@@ -7,6 +7,7 @@
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
 #include "core/pending_services.h"
+#include "core/settings.h"
 #include "core/tone_name_dialog.h"
 #include "core/tone_store.h"
 #include "core/window_reset_rules.h"
@@ -18,7 +19,6 @@
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
-#include "platform/system.h"
 #include "sequencer/sequence_files.h"
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
@@ -47,11 +47,6 @@ void draw_editor_start_released() {
     Editor& e = form<Editor>();
     e.ED_Seq_Start_Pic->move(3, 3);
     e.ED_Seq_Start->setPicture(Button_Up3D());
-}
-
-double windows_version() {
-    const unsigned v = GetVersion();
-    return double(v & 0xFF) + double((v >> 8) & 0xFF) / 100.0;
 }
 
 } // namespace
@@ -155,7 +150,7 @@ void Menu_Windows_Reset_Click() {
     const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     const int screen_height = screen ? screen->geometry().height() : 768;
     const Reset_Size size =
-        Reset_Main_Window_Size(windows_version(), screen_logical_ppi(), screen_height);
+        Reset_Main_Window_Size(Windows_Version(), screen_logical_ppi(), screen_height);
     // Sizes are the outer frame's; Qt sizes the client area inside it.
     const QSize outer(size.width_px, size.height_px);
     w.resize(outer - (w.frameGeometry().size() - w.geometry().size()));

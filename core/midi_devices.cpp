@@ -71,34 +71,34 @@ void MIDI_Load_Config() {
         MIDI_Check_In_Config();
 }
 
-void MIDI_Check_Out_Config() {
-    const QString s = INI_Read_Whole("MIDI", "OUTPUT", NOT_CONFIGURED);
+namespace {
+
+// Looks the configured device up by name; a missing or unknown one asks for the setup dialog.
+void check_config(const char* key, const char* what, int (*find_device)(const QString&),
+                  int& index) {
+    const QString s = INI_Read_Whole("MIDI", key, NOT_CONFIGURED);
+    const QString device = QStringLiteral("MIDI %1 device").arg(QLatin1String(what));
     if (s == NOT_CONFIGURED) {
-        MsgBox(QStringLiteral("MIDI output device not configured - starting MIDI setup."));
+        MsgBox(device + QStringLiteral(" not configured - starting MIDI setup."));
         app().MIDI_Setup_Needed = 1;
         return;
     }
-    midi().MIDI_Out_Index = MIDI_Find_Out(s);
-    if (midi().MIDI_Out_Index == -1) {
-        MsgBox(QStringLiteral("MIDI output device (") + s +
+    index = find_device(s);
+    if (index == -1) {
+        MsgBox(device + QStringLiteral(" (") + s +
                QStringLiteral(") not available - starting MIDI setup."));
         app().MIDI_Setup_Needed = 1;
     }
 }
 
+} // namespace
+
+void MIDI_Check_Out_Config() {
+    check_config("OUTPUT", "output", MIDI_Find_Out, midi().MIDI_Out_Index);
+}
+
 void MIDI_Check_In_Config() {
-    const QString s = INI_Read_Whole("MIDI", "INPUT", NOT_CONFIGURED);
-    if (s == NOT_CONFIGURED) {
-        MsgBox(QStringLiteral("MIDI input device not configured - starting MIDI setup."));
-        app().MIDI_Setup_Needed = 1;
-        return;
-    }
-    midi().MIDI_In_Index = MIDI_Find_In(s);
-    if (midi().MIDI_In_Index == -1) {
-        MsgBox(QStringLiteral("MIDI input device (") + s +
-               QStringLiteral(") not available - starting MIDI setup."));
-        app().MIDI_Setup_Needed = 1;
-    }
+    check_config("INPUT", "input", MIDI_Find_In, midi().MIDI_In_Index);
 }
 
 int MIDI_Find_Out(const QString& name) {
