@@ -374,6 +374,11 @@ void File_Dlg::Dirs_Refresh() {
 }
 
 void File_Dlg::Set_Files_Folder(const QString& folder) {
+    // A file picked in the list no longer shown must not be what Delete acts on.
+    if (folder != files_folder_ && fd_state().FD_Kind == QLatin1String("File")) {
+        fd_state().FD_Path.clear();
+        fd_state().FD_Kind.clear();
+    }
     files_folder_ = folder;
     Files_Refresh();
 }

@@ -8,8 +8,8 @@ struct File_Dialog_State {
     QString FD_Mode;
     QString FD_Ext;
     int File_OK = 0; // 255 once the chosen file was loaded or written
-    // The last pick in the folder or file list, as a full path; cleared whenever the folder list
-    // opens another folder and at every opening, so Delete never acts on a stale pick.
+    // The last pick in the folder or file list, as a full path; cleared whenever the list it was
+    // picked in shows another folder and at every opening, so Delete never acts on a stale pick.
     QString FD_Path;
     QString FD_Kind; // "Dir" or "File"
     QString FD_Dir;

@@ -620,6 +620,26 @@ TEST_F(File_Dialog, DeleteActsOnlyOnThePickInTheOpenFolder) {
     EXPECT_TRUE(QFile::exists(in_tones("again.syx")));
 }
 
+TEST_F(File_Dialog, APickDoesNotFollowTheFileListToAnotherFolder) {
+    write(in_tones("twin.syx"), fixture_tone());
+    write(other_dir.path() + "/twin.syx", fixture_tone());
+    File_Dlg& d = open("Open_SYX");
+    fd_state().Autoplay = 0;
+    press_file(d, "twin.syx");
+    // A typed folder moves the file list alone; it now shows the other folder's twin.
+    type(d.FD_FileName, other_dir.path() + "/*.syx");
+    click(d.FD_Button_Ok);
+    ASSERT_EQ(file_names(d), QStringList{"twin.syx"});
+    boxes.calls.clear();
+    const int beeps = click_sound_count();
+    boxes.answer(vbYes);
+    click(d.FD_Button_Delete);
+    EXPECT_EQ(click_sound_count(), beeps + 1);
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(QFile::exists(in_tones("twin.syx")));
+    EXPECT_TRUE(QFile::exists(other_dir.path() + "/twin.syx"));
+}
+
 TEST_F(File_Dialog, DeleteAnsweredNoKeepsTheFile) {
     write(in_tones("stay.syx"), "x");
     File_Dlg& d = open("Open_SYX");
