@@ -8,8 +8,14 @@
 namespace {
 Recent_Files lists;
 
+// Two paths name the same file when the file system says so: ignoring case on Windows and
+// macOS, exactly elsewhere, where "Brass.syx" and "brass.syx" are two files.
 bool same_path(const QString& a, const QString& b) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
 }
 
 void update_tone_menu() {

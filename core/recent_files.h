@@ -20,7 +20,7 @@ using File_Test = std::function<bool(const QString&)>;
 
 // Empties the slots whose files are gone (in place), then puts the path at the top; a path
 // already in slots 1 to 3 moves up, one in slot 4 or a new one pushes slot 4 out. Paths that
-// differ only in case are the same entry.
+// differ only in case are the same entry where the file system ignores case.
 void recent_add(QString (&list)[4], const QString& path, const File_Test& exists);
 
 // At start-up: drops the slots whose files are gone and closes up the rest in their order.

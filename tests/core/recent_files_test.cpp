@@ -35,11 +35,19 @@ TEST(RecentFiles, AddMovesThePathToTheTop) {
         {"slot 3 moves up", {"E", "D", "C", "B"}, "C", {}, {"C", "E", "D", "B"}},
         {"slot 1 stays", {"C", "E", "D", "B"}, "C", {}, {"C", "E", "D", "B"}},
         {"slot 4 counts as new", {"E", "D", "C", "B"}, "B", {}, {"B", "E", "D", "C"}},
-        {"case does not count",
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+        {"case does not count where the file system ignores it",
          {"/a/One.syx", "B", "", ""},
          "/A/ONE.SYX",
          {},
          {"/a/One.syx", "B", "", ""}},
+#else
+        {"a name in other case is another file",
+         {"/a/One.syx", "B", "", ""},
+         "/a/ONE.syx",
+         {},
+         {"/a/ONE.syx", "/a/One.syx", "B", ""}},
+#endif
         {"a gap moves down", {"A", "", "C", "D"}, "X", {}, {"X", "A", "", "C"}},
         {"gone files leave gaps", {"A", "B", "C", "D"}, "A", {"B"}, {"A", "", "C", "D"}},
         {"blank path only clears", {"A", "B", "C", "D"}, "  ", {"C"}, {"A", "B", "", "D"}},
