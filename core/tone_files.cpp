@@ -231,6 +231,20 @@ bool SYX_Save() {
     return true;
 }
 
+bool Unsaved_Tone_Settled() {
+    auto& t = tones();
+    if (t.Tone_Saved)
+        return true;
+    const int answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+    if (answer == vbCancel)
+        return false;
+    if (answer == vbYes)
+        SYX_SaveAs();
+    else
+        t.Tone_Saved = true;
+    return t.Tone_Saved;
+}
+
 void SYX_SaveAs() {
     fd_state().FD_Mode = QStringLiteral("SaveAs_SYX");
     File_Dlg_Show();
@@ -253,17 +267,7 @@ void Menu_File_SYX_Click() {
 }
 
 void Menu_File_SYX_Open_Click() {
-    auto& t = tones();
-    if (!t.Tone_Saved) {
-        const int answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
-        if (answer == vbCancel)
-            return;
-        if (answer == vbYes)
-            SYX_SaveAs();
-        else
-            t.Tone_Saved = true;
-    }
-    if (!t.Tone_Saved)
+    if (!Unsaved_Tone_Settled())
         return;
     fd_state().FD_Mode = QStringLiteral("Open_SYX");
     File_Dlg_Show();
@@ -282,23 +286,20 @@ void Menu_File_SYX_SaveAs_Click() {
 }
 
 void Menu_File_SYX_Recent_Click(int index) {
-    auto& t = tones();
     if (index < 1 || index > 4)
         return;
     const QString path = recent().Recent_Tone[index - 1];
     if (path.isEmpty())
         return;
-    // As Open does: choosing an entry must not lose unsaved edits.
-    if (!t.Tone_Saved) {
-        const int answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
-        if (answer == vbCancel)
-            return;
-        if (answer == vbYes)
-            SYX_SaveAs();
-        else
-            t.Tone_Saved = true;
-        if (!t.Tone_Saved)
-            return;
+    // The loader is silent about a missing file; an entry the user chose deserves an answer, and
+    // the entry goes as the list is brought up to date.
+    if (!File_Exists(path)) {
+        MsgBox(QStringLiteral("File not found: ") + path, 16);
+        Recent_Tone_Add(QString());
+        return;
     }
+    // As Open does: choosing an entry must not lose unsaved edits.
+    if (!Unsaved_Tone_Settled())
+        return;
     SYX_Load(path, QStringLiteral("Open"));
 }

@@ -22,6 +22,10 @@ bool SYX_Save();
 // Shows the file dialog to save under a new name and returns once it has closed.
 void SYX_SaveAs();
 
+// Asks "Save actual TONE first?" (Yes, No, Cancel) for an unsaved tone; true when the command
+// may go on: the tone was saved, or the user let it go.
+bool Unsaved_Tone_Settled();
+
 void Menu_File_SYX_Click();
 void Menu_File_SYX_Open_Click();
 void Menu_File_SYX_Save_Click();

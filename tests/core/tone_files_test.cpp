@@ -420,6 +420,26 @@ TEST_F(Tone_Files, RecentEntryAsksBeforeUnsavedEditsAreLost) {
     EXPECT_EQ(recent().Recent_Tone[0], a);
 }
 
+TEST_F(Tone_Files, RecentEntryOfAFileThatIsGoneSaysSoAndLeavesTheList) {
+    const QString a = write("a.syx", join({tone_message(0, 0x21, 10), patch_message()}));
+    const QString b = write("b.syx", join({tone_message(0, 0x21, 40), patch_message()}));
+    SYX_Load(a, "Open");
+    SYX_Load(b, "Open");
+    ASSERT_TRUE(QFile::remove(a));
+    tones().Tone_Data[30] = 1;
+    tones().Tone_Saved = false;
+    boxes.calls.clear();
+    polvane().Menu_File_SYX_N[1]->trigger();
+    // Told before any save question: there is nothing to open in place of the edits.
+    ASSERT_EQ(texts(), std::vector<QString>{"File not found: " + a});
+    EXPECT_EQ(boxes.calls[0].style, 16);
+    EXPECT_EQ(tones().Tone_Data[30], 1);
+    EXPECT_FALSE(tones().Tone_Saved);
+    EXPECT_EQ(tones().Tone_Path, b);
+    EXPECT_EQ(recent().Recent_Tone[1], "");
+    EXPECT_FALSE(polvane().Menu_File_SYX_N[1]->isVisible());
+}
+
 TEST_F(Tone_Files, OpenCommandAsksThenShowsTheDialog) {
     const QString a = write("a.syx", join({tone_message(), patch_message()}));
     tones().Tone_Saved = false;
