@@ -40,15 +40,14 @@ bool is_open_mode(const QString& mode) {
     return mode.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0;
 }
 
-// The whole file, or nothing when it cannot be read or is too large to be a tone file.
+// False when the file cannot be read. A file too large to be a tone file is left unread: its
+// empty content holds no tone, and the readers say so as for any other file without one.
 bool read_file(const QString& path, QByteArray& bytes) {
     QFile f(path);
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
         return false;
     if (f.size() <= qint64(Syx_Max_File_Size))
         bytes = f.readAll();
-    else
-        bytes = QByteArray(qsizetype(Syx_Max_File_Size + 1), 0);
     return true;
 }
 

@@ -172,9 +172,16 @@ TEST_F(Tone_Files, MissingFilesAndFoldersLoadNothingSilently) {
 TEST_F(Tone_Files, OversizedFileHoldsNoTone) {
     Bytes big = join({tone_message(), patch_message()});
     big.resize(2 * 1024 * 1024, 0);
-    SYX_Load(write("big.syx", big), "Open");
+    const QString path = write("big.syx", big);
+    SYX_Load(path, "Open");
     EXPECT_EQ(texts(), std::vector<QString>{"Wrong MIDI system exclusive data!"});
     EXPECT_EQ(tones().Tone_Found, 0);
+
+    select("Alpha Juno");
+    boxes.calls.clear();
+    SYX_Load(path, "Open");
+    EXPECT_EQ(texts(), std::vector<QString>{"Wrong file length!"});
+    EXPECT_EQ(tones().Display_Lock, 0);
 }
 
 TEST_F(Tone_Files, AlphaJunoReaderNeedsFiftySevenBytesEndingInF7) {
