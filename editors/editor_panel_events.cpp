@@ -3,7 +3,6 @@
 #include "core/tone_store.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
-#include "editors/jx8p_controls.h"
 #include "editors/jx8p_gesture_rules.h"
 #include "panel/focus_marking.h"
 #include "panel/knob_pointers.h"
@@ -13,7 +12,7 @@
 
 #include <QLineEdit>
 
-using jx8p::Control_Kind;
+using Control_Kind = Editor::Control_Kind;
 
 namespace {
 
@@ -38,11 +37,9 @@ int pressed(int p) {
 void Editor::wire_panel_events() {
     for (const Param_Control& pc : params_) {
         Pic_Box* c = pc.control;
-        const auto* row = std::find_if(jx8p::Controls.begin(), jx8p::Controls.end(),
-                                       [&](const jx8p::Control_Row& s) { return s.p == pc.p; });
-        const int p = row->p, top = row->top, bottom = row->bottom;
+        const int p = pc.p, top = pc.top, bottom = pc.bottom;
         c->LostFocus = [] { Focus_Off(); };
-        switch (row->kind) {
+        switch (pc.kind) {
         case Control_Kind::Slider:
             c->GotFocus = [this, c] { control_got_focus(c); };
             c->KeyDown = [=](int& key, int) { Slider_Key(c, top, bottom, p, key); };
@@ -77,7 +74,7 @@ void Editor::wire_panel_events() {
         case Control_Kind::Coarse_Knob:
         case Control_Kind::Fine_Knob: {
             // Body and pointer handle alike; the pointer is what blinks and turns.
-            const bool fine = row->kind == Control_Kind::Fine_Knob;
+            const bool fine = pc.kind == Control_Kind::Fine_Knob;
             Pic_Box* pointer = c->findChild<Pic_Box*>(c->Name() + QStringLiteral("_Knopf"));
             for (Pic_Box* part : {c, pointer}) {
                 part->LostFocus = [] { Focus_Off(); };

@@ -14,6 +14,8 @@
 
 namespace {
 
+using K = Editor::Control_Kind;
+
 struct Control_Design {
     Pic_Box* Editor::*member;
     const char* name;
@@ -21,54 +23,59 @@ struct Control_Design {
     const char* tag;
     int help;
     int tab;
+    K kind;
+    // The two pixel constants the handlers of a slider or lever pass to its rules.
+    int top;
+    int bottom;
 };
 
-// The parameter controls as designed: parameter, tag, help number and place in the tab order.
+// The parameter controls as designed: parameter, tag, help number, place in the tab order, and
+// the rules they follow.
 const Control_Design parameter_design[] = {
-    {&Editor::DCO1_Range, "DCO1_Range", 11, "bl", 1, 0},
-    {&Editor::DCO1_Waveform, "DCO1_Waveform", 12, "bl", 2, 1},
-    {&Editor::DCO1_Tune, "DCO1_Tune", 13, "kn1", 3, 2},
-    {&Editor::DCO1_LFO, "DCO1_LFO", 14, "bm", 4, 3},
-    {&Editor::DCO1_ENV, "DCO1_ENV", 15, "bm", 0, 4},
-    {&Editor::DCO2_Range, "DCO2_Range", 16, "bl", 1, 5},
-    {&Editor::DCO2_Waveform, "DCO2_Waveform", 17, "bl", 2, 6},
-    {&Editor::DCO2_Crossmod, "DCO2_Crossmod", 18, "br", 0, 7},
-    {&Editor::DCO2_Tune, "DCO2_Tune", 19, "kn2", 3, 8},
-    {&Editor::DCO2_FTune, "DCO2_FTune", 20, "kn2f", 0, 10},
-    {&Editor::DCO2_LFO, "DCO2_LFO", 21, "bm", 4, 12},
-    {&Editor::DCO2_ENV, "DCO2_ENV", 22, "bm", 0, 13},
-    {&Editor::DCO_Dynamics, "DCO_Dynamics", 26, "bl", 0, 14},
-    {&Editor::DCO_Mode, "DCO_Mode", 27, "bl", 0, 15},
-    {&Editor::Mixer_DCO1, "Mixer_DCO1", 28, "bm", 0, 16},
-    {&Editor::Mixer_DCO2, "Mixer_DCO2", 29, "bm", 0, 17},
-    {&Editor::Mixer_ENV, "Mixer_ENV", 30, "bm", 0, 18},
-    {&Editor::Mixer_Dynamics, "Mixer_Dynamics", 31, "bl", 0, 19},
-    {&Editor::Mixer_Mode, "Mixer_Mode", 32, "bl", 0, 20},
-    {&Editor::VCF_HPF, "VCF_HPF", 33, "bl", 0, 21},
-    {&Editor::VCF_CutoffF, "VCF_CutoffF", 34, "bm", 0, 22},
-    {&Editor::VCF_Res, "VCF_Res", 35, "bm", 0, 23},
-    {&Editor::VCF_LFO, "VCF_LFO", 36, "bm", 4, 24},
-    {&Editor::VCF_ENV, "VCF_ENV", 37, "bm", 0, 25},
-    {&Editor::VCF_Keyfollow, "VCF_Keyfollow", 38, "bm", 0, 26},
-    {&Editor::VCF_Dynamics, "VCF_Dynamics", 39, "bl", 0, 27},
-    {&Editor::VCF_Mode, "VCF_Mode", 40, "bl", 0, 28},
-    {&Editor::VCA_Level, "VCA_Level", 41, "bm", 0, 29},
-    {&Editor::VCA_Dynamics, "VCA_Dynamics", 42, "bl", 0, 31},
-    {&Editor::Chorus_Mode, "Chorus_Mode", 43, "br", 0, 45},
-    {&Editor::LFO_Waveform, "LFO_Waveform", 44, "bl", 0, 32},
-    {&Editor::LFO_DelayT, "LFO_DelayT", 45, "bm", 0, 33},
-    {&Editor::LFO_Rate, "LFO_Rate", 46, "bm", 0, 34},
-    {&Editor::ENV1_Attack, "ENV1_Attack", 47, "bm", 0, 35},
-    {&Editor::ENV1_Decay, "ENV1_Decay", 48, "bm", 0, 36},
-    {&Editor::ENV1_Sustain, "ENV1_Sustain", 49, "bm", 0, 37},
-    {&Editor::ENV1_Release, "ENV1_Release", 50, "bm", 0, 38},
-    {&Editor::ENV1_Keyfollow, "ENV1_Keyfollow", 51, "br", 0, 39},
-    {&Editor::ENV2_Attack, "ENV2_Attack", 52, "bm", 0, 40},
-    {&Editor::ENV2_Decay, "ENV2_Decay", 53, "bm", 0, 41},
-    {&Editor::ENV2_Sustain, "ENV2_Sustain", 54, "bm", 0, 42},
-    {&Editor::ENV2_Release, "ENV2_Release", 55, "bm", 0, 43},
-    {&Editor::ENV2_Keyfollow, "ENV2_Keyfollow", 56, "br", 0, 44},
-    {&Editor::VCA_Mode, "VCA_Mode", 58, "br", 0, 30},
+    {&Editor::DCO1_Range, "DCO1_Range", 11, "bl", 1, 0, K::Lever, 32, 62},
+    {&Editor::DCO1_Waveform, "DCO1_Waveform", 12, "bl", 2, 1, K::Lever, 32, 62},
+    {&Editor::DCO1_Tune, "DCO1_Tune", 13, "kn1", 3, 2, K::Coarse_Knob, 0, 0},
+    {&Editor::DCO1_LFO, "DCO1_LFO", 14, "bm", 4, 3, K::Slider, 152, 232},
+    {&Editor::DCO1_ENV, "DCO1_ENV", 15, "bm", 0, 4, K::Slider, 152, 232},
+    {&Editor::DCO2_Range, "DCO2_Range", 16, "bl", 1, 5, K::Lever, 32, 62},
+    {&Editor::DCO2_Waveform, "DCO2_Waveform", 17, "bl", 2, 6, K::Lever, 32, 62},
+    {&Editor::DCO2_Crossmod, "DCO2_Crossmod", 18, "br", 0, 7, K::Lever, 32, 62},
+    {&Editor::DCO2_Tune, "DCO2_Tune", 19, "kn2", 3, 8, K::Coarse_Knob, 0, 0},
+    {&Editor::DCO2_FTune, "DCO2_FTune", 20, "kn2f", 0, 10, K::Fine_Knob, 0, 0},
+    {&Editor::DCO2_LFO, "DCO2_LFO", 21, "bm", 4, 12, K::Slider, 152, 232},
+    {&Editor::DCO2_ENV, "DCO2_ENV", 22, "bm", 0, 13, K::Slider, 152, 232},
+    {&Editor::DCO_Dynamics, "DCO_Dynamics", 26, "bl", 0, 14, K::Lever, 278, 308},
+    {&Editor::DCO_Mode, "DCO_Mode", 27, "bl", 0, 15, K::Lever, 278, 308},
+    {&Editor::Mixer_DCO1, "Mixer_DCO1", 28, "bm", 0, 16, K::Slider, 32, 112},
+    {&Editor::Mixer_DCO2, "Mixer_DCO2", 29, "bm", 0, 17, K::Slider, 32, 112},
+    {&Editor::Mixer_ENV, "Mixer_ENV", 30, "bm", 0, 18, K::Slider, 152, 232},
+    {&Editor::Mixer_Dynamics, "Mixer_Dynamics", 31, "bl", 0, 19, K::Lever, 278, 308},
+    {&Editor::Mixer_Mode, "Mixer_Mode", 32, "bl", 0, 20, K::Lever, 278, 308},
+    {&Editor::VCF_HPF, "VCF_HPF", 33, "bl", 0, 21, K::Lever, 32, 62},
+    {&Editor::VCF_CutoffF, "VCF_CutoffF", 34, "bm", 0, 22, K::Slider, 32, 112},
+    {&Editor::VCF_Res, "VCF_Res", 35, "bm", 0, 23, K::Slider, 32, 112},
+    {&Editor::VCF_LFO, "VCF_LFO", 36, "bm", 4, 24, K::Slider, 152, 232},
+    {&Editor::VCF_ENV, "VCF_ENV", 37, "bm", 0, 25, K::Slider, 152, 232},
+    {&Editor::VCF_Keyfollow, "VCF_Keyfollow", 38, "bm", 0, 26, K::Slider, 152, 232},
+    {&Editor::VCF_Dynamics, "VCF_Dynamics", 39, "bl", 0, 27, K::Lever, 278, 308},
+    {&Editor::VCF_Mode, "VCF_Mode", 40, "bl", 0, 28, K::Lever, 278, 308},
+    {&Editor::VCA_Level, "VCA_Level", 41, "bm", 0, 29, K::Slider, 32, 112},
+    {&Editor::VCA_Dynamics, "VCA_Dynamics", 42, "bl", 0, 31, K::Lever, 278, 308},
+    {&Editor::Chorus_Mode, "Chorus_Mode", 43, "br", 0, 45, K::Lever, 398, 418},
+    {&Editor::LFO_Waveform, "LFO_Waveform", 44, "bl", 0, 32, K::Lever, 377, 397},
+    {&Editor::LFO_DelayT, "LFO_DelayT", 45, "bm", 0, 33, K::Slider, 357, 437},
+    {&Editor::LFO_Rate, "LFO_Rate", 46, "bm", 0, 34, K::Slider, 357, 437},
+    {&Editor::ENV1_Attack, "ENV1_Attack", 47, "bm", 0, 35, K::Slider, 357, 437},
+    {&Editor::ENV1_Decay, "ENV1_Decay", 48, "bm", 0, 36, K::Slider, 357, 437},
+    {&Editor::ENV1_Sustain, "ENV1_Sustain", 49, "bm", 0, 37, K::Slider, 357, 437},
+    {&Editor::ENV1_Release, "ENV1_Release", 50, "bm", 0, 38, K::Slider, 357, 437},
+    {&Editor::ENV1_Keyfollow, "ENV1_Keyfollow", 51, "br", 0, 39, K::Lever, 388, 418},
+    {&Editor::ENV2_Attack, "ENV2_Attack", 52, "bm", 0, 40, K::Slider, 357, 437},
+    {&Editor::ENV2_Decay, "ENV2_Decay", 53, "bm", 0, 41, K::Slider, 357, 437},
+    {&Editor::ENV2_Sustain, "ENV2_Sustain", 54, "bm", 0, 42, K::Slider, 357, 437},
+    {&Editor::ENV2_Release, "ENV2_Release", 55, "bm", 0, 43, K::Slider, 357, 437},
+    {&Editor::ENV2_Keyfollow, "ENV2_Keyfollow", 56, "br", 0, 44, K::Lever, 388, 418},
+    {&Editor::VCA_Mode, "VCA_Mode", 58, "br", 0, 30, K::Toggle, 0, 0},
 };
 
 } // namespace
@@ -85,13 +92,9 @@ Editor::Editor() {
     f.setPointSizeF(8.25);
     f.setBold(true);
     Tone_Name->setFont(f);
-    // The instrument's display: cyan on black, centred, no frame.
+    // Like the instrument's display: centred, no frame.
     Tone_Name->setAlignment(Qt::AlignCenter);
     Tone_Name->setFrame(false);
-    QPalette look = Tone_Name->palette();
-    look.setColor(QPalette::Base, Qt::black);
-    look.setColor(QPalette::Text, Qt::cyan);
-    Tone_Name->setPalette(look);
     Tone_Name->setCursor(Qt::IBeamCursor);
     TName_Opens_From(Tone_Name);
 
@@ -102,7 +105,7 @@ Editor::Editor() {
         const bool knob = d.tag[0] == 'k';
         c->resize(knob ? 28 : 16, knob ? 26 : 16);
         this->*d.member = c;
-        params_.push_back({c, d.p});
+        params_.push_back({c, d.p, d.kind, d.top, d.bottom});
         by_tab.push_back(&d);
     }
     std::sort(by_tab.begin(), by_tab.end(),

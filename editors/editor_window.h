@@ -78,9 +78,13 @@ class Editor : public Form {
     Pic_Box* Pic_Polvane;
     Pic_Box* Pic_Vorlan;
 
+    enum class Control_Kind { Slider, Lever, Coarse_Knob, Fine_Knob, Toggle };
     struct Param_Control {
         Pic_Box* control;
         int p; // index into Tone_Data
+        Control_Kind kind;
+        int top; // pixel constants of a slider's or lever's rules
+        int bottom;
     };
     // The 44 parameter controls (41 sliders and levers, 3 knob bodies), in
     // parameter order.

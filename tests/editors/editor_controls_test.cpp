@@ -40,7 +40,9 @@ TEST(EditorControls, EveryParameterControlWithItsTagAndParameter) {
     Editor& e = form<Editor>();
     ASSERT_EQ(e.parameter_table().size(), expected.size());
     std::set<int> params;
-    for (const auto& [control, p] : e.parameter_table()) {
+    for (const Editor::Param_Control& row : e.parameter_table()) {
+        Pic_Box* control = row.control;
+        const int p = row.p;
         const auto it = expected.find(control->Name().toStdString());
         ASSERT_NE(it, expected.end()) << control->Name().toStdString();
         EXPECT_EQ(p, it->second.first) << it->first;
