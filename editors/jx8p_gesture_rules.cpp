@@ -1,8 +1,9 @@
 #include "editors/jx8p_gesture_rules.h"
 
+#include "panel/knob_rules.h"
+
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,10 +11,6 @@ namespace jx8p {
 
 int clamp_byte(int v) {
     return std::clamp(v, Lowest_Byte, Highest_Byte);
-}
-
-int round_even(double v) {
-    return static_cast<int>(std::nearbyint(v));
 }
 
 // The 23 sliders show their level.
@@ -114,7 +111,7 @@ int slider_drag_value(int stored, double y) {
 }
 
 int switch_drag_value(int stored, double y) {
-    return clamp_byte(round_even(stored - y));
+    return round_half_even(clamp_level(stored - y));
 }
 
 bool switch_drag_sends(int last_param, int last_value, int p, int d) {
@@ -218,7 +215,7 @@ int fine_key_value(int stored, int key) {
 }
 
 Knob_Step coarse_drag_step(int semitones, double x, int last_x) {
-    const int scaled = round_even(x / 4);
+    const int scaled = round_half_even(x / 4);
     int s = semitones;
     if (scaled != last_x) {
         s += scaled - last_x;
@@ -231,9 +228,9 @@ Knob_Step fine_drag_step(int stored, double x, int last_x) {
     double w = stored;
     if (x != last_x) {
         w += x - last_x;
-        last_x = round_even(x);
+        last_x = round_half_even(x);
     }
-    return {round_even(clamp_level(w)), last_x};
+    return {round_half_even(clamp_level(w)), last_x};
 }
 
 bool vca_toggle_key(int key) {

@@ -29,9 +29,6 @@ constexpr int Highest_Byte = 127;
 
 int clamp_byte(int v);
 
-// Round half to even, as the old runtime did when it stored a number in an integer.
-int round_even(double v);
-
 // How the name box shows a parameter's value.
 enum class Display_Class { Level, Coarse_Tune, Fine_Tune, None };
 Display_Class display_class(int p);

@@ -7,13 +7,13 @@
 #error "knob pointer maths must not be built with -ffast-math"
 #endif
 
-int16_t round_half_even(double x) {
+int round_half_even(double x) {
     const double low = std::floor(x);
     const double frac = x - low;
     double r = low;
     if (frac > 0.5 || (frac == 0.5 && std::fmod(low, 2.0) != 0.0))
         r = low + 1.0;
-    return static_cast<int16_t>(r);
+    return static_cast<int>(r);
 }
 
 PointerPos knob_pointer_pos(int16_t centre_left, int16_t centre_top, int16_t step, double disp) {

@@ -5,7 +5,7 @@
 
 // Nearest integer, an exact half going to the even neighbour (2.5 -> 2,
 // 1.5 -> 2), whatever the floating-point rounding mode is.
-int16_t round_half_even(double x);
+int round_half_even(double x);
 
 struct PointerPos {
     int16_t left;
