@@ -338,8 +338,8 @@ void Use_Background(QWidget& window, const QPixmap& picture) {
 void Use_Display_Look(QWidget& box) {
     QPalette pal = box.palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, QColor(0x14, 0x08, 0x08));
-        pal.setColor(group, QPalette::Text, panel_style::Lit_Red);
+        pal.setColor(group, QPalette::Base, Qt::black);
+        pal.setColor(group, QPalette::Text, Qt::cyan);
     }
     box.setPalette(pal);
 }

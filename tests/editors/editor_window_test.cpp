@@ -98,6 +98,29 @@ TEST_F(EditorWindow, IsABorderlessPanelWithTheNameBoxLastInTheTabOrder) {
     EXPECT_TRUE(ed->Tone_Name->hasFocus());
 }
 
+TEST_F(EditorWindow, NameBoxShowsCyanTextOnBlackActiveOrNot) {
+    tones().Tone_Name_Text = "TEST TONE";
+    ed->Tone_Name->setText("TEST TONE");
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        if (active)
+            ed->activateWindow();
+        else
+            polvane().activateWindow();
+        const QImage shot = ed->Tone_Name->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int lit = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                // Black, cyan, or a blend of the two: never any red in it.
+                ASSERT_EQ(c.red(), 0) << x << "," << y;
+                ASSERT_EQ(c.green(), c.blue()) << x << "," << y;
+                lit += c.green() > 200;
+            }
+        EXPECT_GT(lit, 20) << "the letters show";
+    }
+}
+
 TEST_F(EditorWindow, SliderDragUpAndDownShowsAndSendsEveryMove) {
     Pic_Box* cap = ed->DCO1_LFO; // parameter 14, travel 152..232
     store(14, 50, cap, 232 - 50 * 80 / 127);
