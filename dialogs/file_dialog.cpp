@@ -96,6 +96,12 @@ void Store_Folder(fd::Kind_Dir kind, const QString& folder) {
     }
 }
 
+// An empty name box becomes the bare default extension: that names no file the user chose, and
+// written it would be a hidden file the list never shows.
+bool Only_Extension(const QString& name) {
+    return QFileInfo(name).fileName().compare(fd_state().FD_Ext, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 File_Dlg::File_Dlg() {
@@ -851,6 +857,8 @@ bool File_Dlg::Tone_Save() {
         Files_Refresh();
         return false;
     }
+    if (Only_Extension(name))
+        return false;
     // The path keeps the case the user gave it.
     const QString target = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
     bool write = true;
@@ -885,6 +893,8 @@ bool File_Dlg::Seq_Save() {
         Files_Refresh();
         return false;
     }
+    if (Only_Extension(name))
+        return false;
     const QString target = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
     if (fd::File_Exists(s(target)) &&
         MsgBox("File exists: " + target + " Overwrite?", 4 + 16, "Write SEQUENCE file") != vbYes)

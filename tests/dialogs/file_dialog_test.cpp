@@ -401,6 +401,25 @@ TEST_F(File_Dialog, SaveWritesTheNameAsTypedAndAsksBeforeOverwriting) {
     EXPECT_EQ(tones().Tone_Path, in_tones("Old.syx"));
 }
 
+TEST_F(File_Dialog, SaveWithoutANameWritesNothingAndStaysOpen) {
+    tones().Tone_Path = "/old/place.syx";
+    seq().Seq_Path = "/old/beat.seq";
+    for (const char* mode : {"SaveAs_SYX", "SaveAs_SEQ"}) {
+        SCOPED_TRACE(mode);
+        File_Dlg& d = open(mode);
+        type(d.FD_FileName, " ");
+        click(d.FD_Button_Ok);
+        // The name box holds only the default extension: no file of that bare name is made.
+        EXPECT_EQ(loaded_form<File_Dlg>(), &d);
+        EXPECT_TRUE(QDir(tones_dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(tones().Tone_Path, "/old/place.syx");
+        EXPECT_EQ(seq().Seq_Path, "/old/beat.seq");
+        EXPECT_TRUE(boxes.calls.empty());
+        d.FD_Button_Cancel_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(File_Dialog, FailedSaveKeepsTheDialogAndThePath) {
     tones().Tone_Path = "/old/place.syx";
     tones().Tone_Saved = true;
