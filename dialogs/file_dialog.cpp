@@ -777,19 +777,13 @@ void File_Dlg::FD_Button_Ok_Click() {
         return true;
     };
     if (mode == "Open_SYX") {
-        if (give_name() && !fd::Has_Wildcard(s(name)) && fd::File_Exists(s(path))) {
-            SYX_Load(path, "Open");
-            if (st.File_OK == 255)
-                previewed_tone_ = false;
-        }
+        if (give_name())
+            Open_Chosen(mode, name, path);
     } else if (mode == "Open_SEQ" || mode == "Open_OSC") {
         if (give_name()) {
             Set_Dirs_Folder(files_folder_);
-            if (mode == "Open_SEQ" && !fd::Has_Wildcard(s(name)) && fd::File_Exists(s(path))) {
-                SEQ_Load(path, "Open");
-                if (st.File_OK == 255)
-                    previewed_seq_ = false;
-            }
+            if (mode == "Open_SEQ")
+                Open_Chosen(mode, name, path);
         }
     } else if (mode == "SaveAs_SYX") {
         Set_Dirs_Folder(files_folder_);
@@ -820,18 +814,7 @@ void File_Dlg::FD_List_Files_DblClick() {
             files_pattern_ = q(t.pattern);
             Set_Files_Folder(q(t.folder));
             Set_Dirs_Folder(files_folder_);
-            const QString path = q(fd::Chosen_Path(s(dirs_folder_), s(name)));
-            if (!fd::Has_Wildcard(s(name)) && fd::File_Exists(s(path))) {
-                if (mode == "Open_SYX") {
-                    SYX_Load(path, "Open");
-                    if (st.File_OK == 255)
-                        previewed_tone_ = false;
-                } else {
-                    SEQ_Load(path, "Open");
-                    if (st.File_OK == 255)
-                        previewed_seq_ = false;
-                }
-            }
+            Open_Chosen(mode, name, q(fd::Chosen_Path(s(dirs_folder_), s(name))));
         }
     } else if (mode == "SaveAs_SYX") {
         FD_FileName->setText(q(fd::Default_Ext(s(name), s(st.FD_Ext))));
@@ -846,6 +829,19 @@ void File_Dlg::FD_List_Files_DblClick() {
     }
     FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
     Select_Name();
+}
+
+void File_Dlg::Open_Chosen(const QString& mode, const QString& name, const QString& path) {
+    if (fd::Has_Wildcard(s(name)) || !fd::File_Exists(s(path)))
+        return;
+    const bool tone = mode == "Open_SYX";
+    if (tone)
+        SYX_Load(path, "Open");
+    else
+        SEQ_Load(path, "Open");
+    // What was opened is the current file now: nothing previewed is left to detach.
+    if (fd_state().File_OK == 255)
+        (tone ? previewed_tone_ : previewed_seq_) = false;
 }
 
 bool File_Dlg::Tone_Save() {

@@ -113,6 +113,9 @@ class File_Dlg : public Form {
     void Set_Files_Folder(const QString& folder);
     void Drive_To(const QString& folder);
     void Select_Name();
+    // Opens the chosen tone ("Open_SYX") or sequence file, when the name is no pattern and the
+    // file is there.
+    void Open_Chosen(const QString& mode, const QString& name, const QString& path);
     bool Tone_Save();
     bool Seq_Save();
     void Sound_Check();
