@@ -25,8 +25,9 @@ void place_banded(Pic_Box* c, uint8_t v, std::initializer_list<int16_t> tops, in
 } // namespace
 
 QString tone_name_from_bytes(const uint8_t* name_bytes) {
+    // A zero byte ends the name, as it ended the text of the display box.
     QString name;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10 && name_bytes[i] != 0; ++i)
         name += QChar(name_bytes[i]);
     int first = 0;
     int last = name.size();

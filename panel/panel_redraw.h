@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-// The name as the editors show it: the ten name bytes as characters, blanks
+// The name as the editors show it: the ten name bytes as characters up to a zero byte, blanks
 // trimmed at both ends, in upper case.
 QString tone_name_from_bytes(const uint8_t* name_bytes);
 

@@ -186,6 +186,25 @@ TEST(EditorRedraw, NameIsTrimmedAndUpperCasedWithInnerBlanksKept) {
     EXPECT_EQ(tones().Tone_Name_Text, "BRASS 2");
 }
 
+TEST(EditorRedraw, NameEndsAtAZeroByteAsTheDisplayShowedIt) {
+    // Other librarians pad names with zero bytes; the name box shows the name before them.
+    Editor& e = form<Editor>();
+    const struct {
+        const char bytes[10];
+        const char* shown;
+    } cases[] = {
+        {{'p', 'a', 'd', 0, 0, 0, 0, 0, 0, 0}, "PAD"},
+        {{' ', 'b', 'a', 's', 's', ' ', 0, 'x', 'y', 'z'}, "BASS"},
+        {{0, 'h', 'i', 'd', 'd', 'e', 'n', ' ', ' ', ' '}, ""},
+    };
+    for (const auto& c : cases) {
+        std::memcpy(tones().Tone_Data, c.bytes, 10);
+        Editor_Redraw();
+        EXPECT_EQ(e.Tone_Name->text(), c.shown);
+        EXPECT_EQ(tones().Tone_Name_Text, c.shown);
+    }
+}
+
 TEST(EditorRedraw, BytesAboveTheRangeLeaveTheRedrawLeversInPlace) {
     Editor& e = form<Editor>();
     new_tone();
