@@ -46,8 +46,10 @@ bool read_file(const QString& path, QByteArray& bytes) {
     QFile f(path);
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
         return false;
-    if (f.size() <= qint64(Syx_Max_File_Size))
-        bytes = f.readAll();
+    // Read with a bound, not by the reported size: a device reports 0 and may never end.
+    bytes = f.read(qint64(Syx_Max_File_Size) + 1);
+    if (bytes.size() > qsizetype(Syx_Max_File_Size))
+        bytes.clear();
     return true;
 }
 

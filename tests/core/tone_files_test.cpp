@@ -184,6 +184,15 @@ TEST_F(Tone_Files, OversizedFileHoldsNoTone) {
     EXPECT_EQ(tones().Display_Lock, 0);
 }
 
+TEST_F(Tone_Files, EndlessDeviceIsReadNoFurtherThanAToneFileCouldBe) {
+    if (!QFile::exists("/dev/zero"))
+        GTEST_SKIP() << "no endless device here";
+    // It reports a size of 0 and never ends: only a bounded read comes back.
+    SYX_Load("/dev/zero", "Open");
+    EXPECT_EQ(texts(), std::vector<QString>{"Wrong MIDI system exclusive data!"});
+    EXPECT_EQ(tones().Tone_Found, 0);
+}
+
 TEST_F(Tone_Files, AlphaJunoReaderNeedsFiftySevenBytesEndingInF7) {
     select("Alpha Juno");
     const QString title = "Load Alpha Juno SYX file";
