@@ -1,7 +1,11 @@
+#include "core/app_state.h"
 #include "core/menu_commands.h"
+#include "core/midi_output.h"
+#include "core/midi_setup_dialog.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
+#include "platform/midi_recorder.h"
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
@@ -239,4 +243,57 @@ TEST_F(Main_Menu, WindowsMenuListsTheChildWindowsWithPathsShownAsTheyAre) {
     // The design's own two entries stay first.
     EXPECT_EQ(w.Menu_Windows->actions().at(0), w.Menu_Windows_SavePos);
     EXPECT_EQ(w.Menu_Windows->actions().at(1), w.Menu_Windows_Reset);
+}
+
+TEST_F(Main_Menu, MidiCommandsStopAPlayingSequenceAndLeaveTheOutputClosed) {
+    using Bytes = std::vector<std::uint8_t>;
+    struct Row {
+        const char* command;
+        bool playing;
+        bool sequencer_loaded;
+    };
+    const Row rows[] = {{"close", false, false},
+                        {"close", true, false},
+                        {"setup", true, false},
+                        {"setup", true, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.command) + (r.playing ? " playing" : "") +
+                     (r.sequencer_loaded ? " with the sequencer" : ""));
+        start();
+        Polvane& w = polvane();
+        auto& rec = dynamic_cast<platform::Midi_Recorder&>(platform::midi_backend());
+        if (r.sequencer_loaded)
+            Sequencer_Show();
+        Editor& e = form<Editor>();
+        if (r.playing) {
+            MIDI_Out_Open();
+            seq().Seq_Running = 255;
+            seq().Seq_Step = 5;
+            w.Seq_Tmr.setEnabled(true);
+            e.ED_Seq_Start_Pic->move(4, 4);
+        }
+        rec.events.clear();
+        boxes.calls.clear();
+        (std::string(r.command) == "close" ? w.Menu_MIDI_CloseOutput : w.Menu_MIDI_Setup)
+            ->trigger();
+        EXPECT_EQ(seq().Seq_Running, 0);
+        EXPECT_FALSE(w.Seq_Tmr.isEnabled());
+        if (r.playing)
+            EXPECT_EQ(seq().Seq_Step, 0);
+        EXPECT_EQ(midi().MIDI_Out_Handle, -1);
+        ASSERT_FALSE(rec.sent().empty());
+        EXPECT_EQ(rec.sent().front(), (Bytes{0xB0, 0x7B, 0x00})) << "the notes end first";
+        EXPECT_EQ(rec.count(platform::Midi_Event::Close), 1);
+        if (std::string(r.command) == "close") {
+            EXPECT_EQ(rec.count(platform::Midi_Event::Open), r.playing ? 0 : 1);
+            if (r.playing)
+                EXPECT_EQ(e.ED_Seq_Start_Pic->pos(), QPoint(3, 3)) << "drawn released";
+            EXPECT_EQ(app().Open_Dialog, "");
+        } else {
+            EXPECT_EQ(app().Open_Dialog, "MIDI_Setup");
+            unload_form<MIDI_Setup>();
+        }
+        EXPECT_TRUE(boxes.calls.empty());
+        destroy_window();
+    }
 }
