@@ -1,5 +1,6 @@
 #include "core/app_state.h"
 #include "core/midi_state.h"
+#include "core/recent_files.h"
 #include "core/settings.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
@@ -167,6 +168,28 @@ TEST_F(Settings, EachKeyIsReadByItsOwnRule) {
         seq_reset();
         load(c.file);
         EXPECT_TRUE(c.holds()) << c.what;
+    }
+}
+
+TEST_F(Settings, PreloadOpensTheMostRecentSequenceThatStillExists) {
+    const QString gone = folder.filePath("gone.seq");
+    const QString kept = folder.filePath("kept.seq");
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("SEQ1") + char(30) + char(48) + QByteArray(104, char(127)));
+    f.close();
+    for (const bool preload : {true, false}) {
+        SCOPED_TRACE(preload);
+        destroy_window();
+        seq_reset();
+        write_ini("[MIDI]\nOutput=Recorder Out\nInput=Recorder In\nSequence Preload=" +
+                  QByteArray(preload ? "1" : "0") + "\n[Recent Files]\nSequence1=" + gone.toUtf8() +
+                  "\nSequence2=" + kept.toUtf8() + "\n");
+        start();
+        EXPECT_EQ(polvane().Menu_MIDI_Seq_Load->isChecked(), preload);
+        EXPECT_EQ(recent().Recent_Seq[0], kept);
+        EXPECT_EQ(seq().Seq_Path, preload ? kept : QString());
+        EXPECT_EQ(seq().Seq_Data[0], preload ? 127 : 0);
     }
 }
 
