@@ -6,24 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// Design sizes are in twips; the window shows them at the screen's pixel size.
-int px(int twips) {
-    return twips / twips_per_pixel();
-}
-
-QRect twips_rect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-} // namespace
-
 Input_Dlg::Input_Dlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Input_Dlg");
-    setFixedSize(px(3435), px(2040));
+    setFixedSize(twips_to_pixels(3435), twips_to_pixels(2040));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));

@@ -27,14 +27,6 @@
 
 namespace {
 
-int px(int twips) {
-    return twips / twips_per_pixel();
-}
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 void style_list(QComboBox* list) {
     list->setStyleSheet(
         "QComboBox, QComboBox QAbstractItemView { background: black; color: rgb(0, 255, 0); }");
@@ -65,7 +57,7 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption) {
 MIDI_Setup::MIDI_Setup() {
     setObjectName("MIDI_Setup");
     setWindowTitle("MIDI Setup");
-    setFixedSize(px(4035), px(3195));
+    setFixedSize(twips_to_pixels(4035), twips_to_pixels(3195));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
@@ -76,38 +68,38 @@ MIDI_Setup::MIDI_Setup() {
 
     Frame1 = new QGroupBox(" ", this);
     Frame1->setObjectName("Frame1");
-    place(Frame1, 60, 1560, 3915, 1095);
+    Frame1->setGeometry(twips_rect(60, 1560, 3915, 1095));
     Label2 = label(this, "Label2", "&Input Device");
-    place(Label2, 60, 120, 1140, 195);
+    Label2->setGeometry(twips_rect(60, 120, 1140, 195));
     Input_Devices = list(this, "Input_Devices");
-    place(Input_Devices, 1260, 60, 2700, 315);
+    Input_Devices->setGeometry(twips_rect(1260, 60, 2700, 315));
     Input_Devices->setEnabled(false);
     Label4 = label(this, "Label4", "&Output Device");
-    place(Label4, 60, 480, 1155, 195);
+    Label4->setGeometry(twips_rect(60, 480, 1155, 195));
     Output_Devices = list(this, "Output_Devices");
-    place(Output_Devices, 1260, 420, 2700, 315);
+    Output_Devices->setGeometry(twips_rect(1260, 420, 2700, 315));
     LabelSynth = label(this, "LabelSynth", "&Synthesizer");
-    place(LabelSynth, 60, 840, 810, 195);
+    LabelSynth->setGeometry(twips_rect(60, 840, 810, 195));
     SynthesizerType = list(this, "SynthesizerType");
-    place(SynthesizerType, 1260, 780, 2700, 315);
+    SynthesizerType->setGeometry(twips_rect(1260, 780, 2700, 315));
     SynthesizerType->addItems({"JX-8P", "MKS-70", "Alpha Juno"});
     Label_Channel = label(this, "Label_Channel", "MIDI &Channel");
-    place(Label_Channel, 60, 1200, 1140, 195);
+    Label_Channel->setGeometry(twips_rect(60, 1200, 1140, 195));
     Channel = list(this, "Channel");
     Channel->setEditable(true);
     Channel->setInsertPolicy(QComboBox::NoInsert);
-    place(Channel, 1260, 1140, 1005, 315);
+    Channel->setGeometry(twips_rect(1260, 1140, 1005, 315));
     Enable = check(this, "Enable", "MIDI &Enabled:");
-    place(Enable, 240, 1560, 1425, 240);
+    Enable->setGeometry(twips_rect(240, 1560, 1425, 240));
     AutoSend = check(this, "AutoSend", "&Automatic Send SysEx Data");
-    place(AutoSend, 300, 1920, 2775, 240);
+    AutoSend->setGeometry(twips_rect(300, 1920, 2775, 240));
     AutoSend->setChecked(true);
     AutoPlay = check(this, "AutoPlay", "Automatic Preview &Play");
-    place(AutoPlay, 300, 2280, 2895, 240);
+    AutoPlay->setGeometry(twips_rect(300, 2280, 2895, 240));
     AutoPlay->setChecked(true);
     Cmd_OK = new QPushButton("&OK", this);
     Cmd_OK->setObjectName("Cmd_OK");
-    place(Cmd_OK, 60, 2760, 3915, 375);
+    Cmd_OK->setGeometry(twips_rect(60, 2760, 3915, 375));
     Cmd_OK->setDefault(true);
 
     // Tab order by the design's numbers: AutoPlay, AutoSend, Enable, Channel, Input_Devices,

@@ -22,15 +22,6 @@
 
 namespace {
 
-// This window's design is in twips, whatever the screen.
-int px(int twips) {
-    return twips / twips_per_pixel();
-}
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 // Opens the dialog on a click or a key in a name box; Tab and bare modifier keys only pass
 // through, so the keyboard can still move past the box.
 class Name_Box_Opener : public QObject {
@@ -69,13 +60,13 @@ class Name_Box_Opener : public QObject {
 TName::TName() {
     setObjectName("TName");
     setWindowTitle("Tone Name");
-    setFixedSize(px(2535), px(1170));
+    setFixedSize(twips_to_pixels(2535), twips_to_pixels(1170));
     QFont f("MS Sans Serif");
     f.setPointSizeF(8.25);
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(0, 0, px(2532), px(1200));
+    Picture1->setGeometry(0, 0, twips_to_pixels(2532), twips_to_pixels(1200));
     Picture1->setAutoFillBackground(true);
     QPalette pal = Picture1->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Button));
@@ -84,12 +75,12 @@ TName::TName() {
 
     Label1 = new QLabel("Please enter a name for the Tone:", Picture1);
     Label1->setObjectName("Label1");
-    place(Label1, 48, 36, 2412, 252);
+    Label1->setGeometry(twips_rect(48, 36, 2412, 252));
     Label1->setStyleSheet("background: transparent;");
 
     Tone_Name = new QLineEdit(Picture1);
     Tone_Name->setObjectName("Tone_Name");
-    place(Tone_Name, 270, 345, 1920, 285);
+    Tone_Name->setGeometry(twips_rect(270, 345, 1920, 285));
     Tone_Name->setAlignment(Qt::AlignCenter);
     Tone_Name->setMaxLength(int(Tone_Name_Length));
     // Only what the synthesizers can show may be typed or pasted.
@@ -98,12 +89,12 @@ TName::TName() {
 
     Cmd_OK = new QPushButton("&OK", Picture1);
     Cmd_OK->setObjectName("Cmd_OK");
-    place(Cmd_OK, 1410, 780, 1050, 330);
+    Cmd_OK->setGeometry(twips_rect(1410, 780, 1050, 330));
     Cmd_OK->setDefault(true);
 
     Cmd_Cancel = new QPushButton("&Cancel", Picture1);
     Cmd_Cancel->setObjectName("Cmd_Cancel");
-    place(Cmd_Cancel, 90, 780, 1050, 330);
+    Cmd_Cancel->setGeometry(twips_rect(90, 780, 1050, 330));
 
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Tone_Name),
                        static_cast<QWidget*>(Cmd_OK), static_cast<QWidget*>(Cmd_Cancel)})

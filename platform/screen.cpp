@@ -23,3 +23,12 @@ int twips_per_pixel() {
     const int ppi = screen_logical_ppi();
     return ppi > 0 ? 1440 / ppi : 15;
 }
+
+int twips_to_pixels(int twips) {
+    return twips / twips_per_pixel();
+}
+
+QRect twips_rect(int left, int top, int width, int height) {
+    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+                 twips_to_pixels(height));
+}
