@@ -21,9 +21,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,10 +33,21 @@ void style_list(QComboBox* list) {
         "QComboBox, QComboBox QAbstractItemView { background: black; color: rgb(0, 255, 0); }");
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* caption) {
+// The design's font is not on every machine, and a wider one would cut a caption short: the
+// label takes the room left of the lists and, if that is not enough, a smaller size.
+QLabel* label(QWidget* parent, const char* name, const char* caption, const QRect& design) {
     auto* l = new QLabel(QString::fromLatin1(caption), parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setStyleSheet("background: transparent; color: black;");
+    const int room = twips_to_pixels(1260) - design.left();
+    QFont f = l->font();
+    while (l->sizeHint().width() > room && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        l->setFont(f);
+    }
+    QRect r = design;
+    r.setWidth(std::min(room, std::max(r.width(), l->sizeHint().width())));
+    l->setGeometry(r);
     return l;
 }
 
@@ -69,22 +81,18 @@ MIDI_Setup::MIDI_Setup() {
     Frame1 = new QGroupBox(" ", this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(twips_rect(60, 1560, 3915, 1095));
-    Label2 = label(this, "Label2", "&Input Device");
-    Label2->setGeometry(twips_rect(60, 120, 1140, 195));
+    Label2 = label(this, "Label2", "&Input Device", twips_rect(60, 120, 1140, 195));
     Input_Devices = list(this, "Input_Devices");
     Input_Devices->setGeometry(twips_rect(1260, 60, 2700, 315));
     Input_Devices->setEnabled(false);
-    Label4 = label(this, "Label4", "&Output Device");
-    Label4->setGeometry(twips_rect(60, 480, 1155, 195));
+    Label4 = label(this, "Label4", "&Output Device", twips_rect(60, 480, 1155, 195));
     Output_Devices = list(this, "Output_Devices");
     Output_Devices->setGeometry(twips_rect(1260, 420, 2700, 315));
-    LabelSynth = label(this, "LabelSynth", "&Synthesizer");
-    LabelSynth->setGeometry(twips_rect(60, 840, 810, 195));
+    LabelSynth = label(this, "LabelSynth", "&Synthesizer", twips_rect(60, 840, 810, 195));
     SynthesizerType = list(this, "SynthesizerType");
     SynthesizerType->setGeometry(twips_rect(1260, 780, 2700, 315));
     SynthesizerType->addItems({"JX-8P", "MKS-70", "Alpha Juno"});
-    Label_Channel = label(this, "Label_Channel", "MIDI &Channel");
-    Label_Channel->setGeometry(twips_rect(60, 1200, 1140, 195));
+    Label_Channel = label(this, "Label_Channel", "MIDI &Channel", twips_rect(60, 1200, 1140, 195));
     Channel = list(this, "Channel");
     Channel->setEditable(true);
     Channel->setInsertPolicy(QComboBox::NoInsert);
@@ -133,12 +141,12 @@ MIDI_Setup::MIDI_Setup() {
 
 void MIDI_Setup::Form_Load() {
     auto& m = midi();
-    QWidget* frame_widget = frame();
-    if (QMdiArea* area = mdi_host()) {
-        const QSize host = area->viewport()->size();
+    // By the main window's own size: at start-up its inner area is not laid out yet.
+    if (Polvane* p = polvane_if_exists()) {
+        QWidget* frame_widget = frame();
         frame_widget->adjustSize();
-        frame_widget->move(host.width() / 2 - frame_widget->width() / 2,
-                           host.height() / 2 - frame_widget->height() / 2);
+        frame_widget->move(p->width() / 2 - frame_widget->width() / 2,
+                           p->height() / 2 - frame_widget->height() / 2);
     }
     if (sub_window())
         sub_window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

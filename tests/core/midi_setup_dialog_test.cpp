@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,11 @@ TEST_F(Midi_Setup_Dialog, ShowsTheDesignedControlsAndMakesItselfTheOpenDialog) {
     EXPECT_EQ(d.AutoSend->text(), "&Automatic Send SysEx Data");
     EXPECT_EQ(d.AutoPlay->text(), "Automatic Preview &Play");
     EXPECT_EQ(d.Cmd_OK->text(), "&OK");
+    // Each caption shows whole, left of the lists.
+    for (QLabel* l : {d.Label2, d.Label4, d.LabelSynth, d.Label_Channel}) {
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+        EXPECT_LE(l->geometry().right(), d.Output_Devices->x()) << l->objectName().toStdString();
+    }
     EXPECT_EQ(d.Channel->count(), 16);
     EXPECT_EQ(d.Channel->currentText(), "3");
     EXPECT_EQ(d.Output_Devices->currentText(), "Out A");
@@ -186,4 +192,16 @@ TEST_F(Midi_Setup_Dialog, ADeviceThatAppearedSinceStartUpDoesNotShiftTheChosenOn
     ASSERT_EQ(rec.count(platform::Midi_Event::Open), 1);
     EXPECT_EQ(platform::midiOutGetDevCaps(rec.events[0].device), "Out B");
     EXPECT_EQ(rec.sent(), (std::vector<std::vector<std::uint8_t>>{{0x92, 60, 100}}));
+}
+
+TEST_F(Midi_Setup_Dialog, AtStartUpTheDialogSitsInTheMiddleOfTheMainWindow) {
+    // No device configured yet: the start-up opens the dialog before the main window shows.
+    QFile::remove(folder.filePath("Polvane.INI"));
+    start();
+    ASSERT_NE(loaded_form<MIDI_Setup>(), nullptr);
+    const QWidget* f = dlg().frame();
+    const QSize main = polvane().size();
+    EXPECT_EQ(f->pos(),
+              QPoint(main.width() / 2 - f->width() / 2, main.height() / 2 - f->height() / 2));
+    dlg().unload();
 }
