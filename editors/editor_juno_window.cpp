@@ -1,6 +1,7 @@
 #include "editors/editor_juno_window.h"
 
 #include "core/tone_name_dialog.h"
+#include "panel/editor_artwork.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@ Editor_Juno::Editor_Juno() {
     f.setPointSizeF(8.25);
     f.setBold(true);
     Tone_Name->setFont(f);
+    Use_Display_Look(*Tone_Name);
     TName_Opens_From(Tone_Name);
     PictureEnv = new QLabel(this);
     PictureEnv->hide();
