@@ -15,6 +15,7 @@ jack_pids=()
 stop_jack() {
     for pid in "${jack_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${jack_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    jack_pids=()
 }
 trap stop_jack EXIT
 if command -v jackd >/dev/null 2>&1 && command -v jack_midi_dump >/dev/null 2>&1; then
@@ -37,9 +38,11 @@ if command -v jackd >/dev/null 2>&1 && command -v jack_midi_dump >/dev/null 2>&1
 fi
 
 status=0
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 120) ||
-    status=1
+# The JACK tests share one server and its clock: they run one at a time, before the others.
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -R Jack) || status=1
 stop_jack
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 120 -E Jack) ||
+    status=1
 
 # Fuzzers need clang's libFuzzer; each runs for a bounded time.
 if command -v clang++ >/dev/null 2>&1 && [ -f "$root/fuzz/CMakeLists.txt" ]; then
