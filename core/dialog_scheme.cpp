@@ -31,9 +31,17 @@ QWidget* loaded_window(const char* class_name) {
     return nullptr;
 }
 
+// A window is switched at its MDI frame: a click on a frame that is still enabled would bring
+// the disabled window up over the open dialog, out of the user's reach.
+void set_enabled(QWidget* w, bool enabled) {
+    if (auto* f = qobject_cast<Form*>(w))
+        f->frame()->setEnabled(enabled);
+    w->setEnabled(enabled);
+}
+
 void set_window_enabled(const char* class_name, bool enabled) {
     if (QWidget* w = loaded_window(class_name))
-        w->setEnabled(enabled);
+        set_enabled(w, enabled);
 }
 
 void set_menus_enabled(bool enabled) {
@@ -65,9 +73,9 @@ void Dialog_Begin(QWidget* dialog, const QString& name) {
     if (Polvane* p = polvane_if_exists())
         p->setCursor(Qt::WaitCursor);
     if (Editor* e = loaded_form<Editor>())
-        e->setEnabled(false);
+        set_enabled(e, false);
     if (Editor_Juno* j = loaded_form<Editor_Juno>())
-        j->setEnabled(false);
+        set_enabled(j, false);
     if (dialog)
         dialog->setCursor(Qt::ArrowCursor);
     panel().Saved_Control = panel().Current_Control;
@@ -78,14 +86,14 @@ void Dialog_End() {
     if (Polvane* p = polvane_if_exists())
         p->unsetCursor();
     if (Editor* e = loaded_form<Editor>())
-        e->setEnabled(true);
+        set_enabled(e, true);
     if (Editor_Juno* j = loaded_form<Editor_Juno>())
-        j->setEnabled(true);
+        set_enabled(j, true);
     if (editors().Patch_Window_Open == 255)
         set_window_enabled("Patch", true);
     if (seq().Seq_Window_Open == 255) {
         if (QWidget* w = loaded_window("Sequencer")) {
-            w->setEnabled(true);
+            set_enabled(w, true);
             if (auto* f = qobject_cast<Form*>(w))
                 f->frame()->show();
             w->show();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -226,4 +227,26 @@ TEST_F(Dialog_Scheme, TheControlFocusedBeforeTheDialogIsFocusedAgainAfterIt) {
     panel().Current_Control = e.DCO2_Range;
     Dialog_End();
     EXPECT_EQ(panel().Current_Control.data(), e.VCF_Res);
+}
+
+TEST_F(Dialog_Scheme, AClickOnADisabledWindowLeavesTheDialogInFront) {
+    start();
+    Polvane& p = polvane();
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    MIDI_Setup_Open();
+    ASSERT_EQ(app().Open_Dialog, "MIDI_Setup");
+    QMdiSubWindow* dialog = form<MIDI_Setup>().sub_window();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(p.mdi->activeSubWindow(), dialog);
+
+    // A click on the editor beside the dialog: the editor must not come up over it, or the
+    // user could no longer reach the one window that ends the wait.
+    Editor& editor = form<Editor>();
+    const QPoint beside = editor.mapFrom(p.mdi->viewport(), QPoint(5, 440));
+    QTest::mouseClick(editor.childAt(beside) ? editor.childAt(beside) : &editor, Qt::LeftButton, {},
+                      editor.childAt(beside) ? QPoint(1, 1) : beside);
+    EXPECT_EQ(p.mdi->activeSubWindow(), dialog);
+    EXPECT_EQ(p.mdi->subWindowList(QMdiArea::StackingOrder).last(), dialog);
+    form<MIDI_Setup>().unload();
 }
