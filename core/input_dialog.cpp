@@ -1,6 +1,7 @@
 #include "core/input_dialog.h"
 
 #include "platform/screen.h"
+#include "platform/system.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,7 @@ Input_Dlg::Input_Dlg(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
+    QFont f = toolkit_font();
     f.setBold(true);
     setFont(f);
 

@@ -12,6 +12,7 @@
 #include "dialogs/file_dialog_state.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/system.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,8 +75,7 @@ MIDI_Setup::MIDI_Setup() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(pal);
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
+    QFont f = toolkit_font();
     setFont(f);
 
     Frame1 = new QGroupBox(" ", this);

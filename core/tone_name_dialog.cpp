@@ -11,6 +11,7 @@
 #include "editors/editor_window.h"
 #include "editors/juno_name.h"
 #include "platform/screen.h"
+#include "platform/system.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,8 +62,7 @@ TName::TName() {
     setObjectName("TName");
     setWindowTitle("Tone Name");
     setFixedSize(twips_to_pixels(2535), twips_to_pixels(1170));
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
+    QFont f = toolkit_font();
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");

@@ -34,3 +34,10 @@ QString program_folder() {
 void set_program_folder(const QString& folder) {
     folder_override = folder;
 }
+
+QFont toolkit_font() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setStretch(82);
+    return f;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QString>
 
 // Lets pending window events run once.
@@ -15,3 +16,7 @@ unsigned GetVersion();
 // The folder the program file is in, without a trailing separator; tests may point it elsewhere.
 QString program_folder();
 void set_program_folder(const QString& folder);
+
+// The old toolkit's dialog font, MS Sans Serif 8.25 pt. The face that stands in for it here is
+// wider, so it is narrowed to keep each caption within the control laid out for the original.
+QFont toolkit_font();

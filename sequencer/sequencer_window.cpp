@@ -10,6 +10,7 @@
 #include "panel/picture_store.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/system.h"
 #include "platform/virtual_keys.h"
 #include "sequencer/sequence_edit.h"
 #include "sequencer/sequence_file.h"
@@ -78,12 +79,6 @@ Pic_Box* picture(QWidget* parent, const QString& name, int index, int left, int 
     return box;
 }
 
-QFont list_font() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    return f;
-}
-
 // Twips of a position, kept within the 16 bits the settings hold.
 int16_t to_twips(int pixels) {
     const long twips = std::lround(double(pixels) * twips_per_pixel());
@@ -141,7 +136,7 @@ Sequencer::Sequencer() {
     Seq_Tempo_Label->setObjectName(QStringLiteral("Seq_Tempo_Label"));
     Seq_Tempo_Label->setGeometry(190, 4, 31, 14);
     Seq_Tempo_Label->setAlignment(Qt::AlignCenter);
-    Seq_Tempo_Label->setFont(list_font());
+    Seq_Tempo_Label->setFont(toolkit_font());
     Seq_Tempo_Label->setStyleSheet(QStringLiteral("color: black; background: white;"));
 
     Seq_Tempo = new QScrollBar(Qt::Horizontal, this);
@@ -156,13 +151,13 @@ Sequencer::Sequencer() {
     Seq_Range = new QComboBox(this);
     Seq_Range->setObjectName(QStringLiteral("Seq_Range"));
     Seq_Range->setGeometry(148, 77, 61, Seq_Range->sizeHint().height());
-    Seq_Range->setFont(list_font());
+    Seq_Range->setFont(toolkit_font());
     connect(Seq_Range, qOverload<int>(&QComboBox::activated), this, [this] { Seq_Range_Click(); });
 
     Seq_Trans = new QComboBox(this);
     Seq_Trans->setObjectName(QStringLiteral("Seq_Trans"));
     Seq_Trans->setGeometry(213, 77, 51, Seq_Trans->sizeHint().height());
-    Seq_Trans->setFont(list_font());
+    Seq_Trans->setFont(toolkit_font());
     connect(Seq_Trans, qOverload<int>(&QComboBox::activated), this, [this] { Seq_Trans_Click(); });
 
     const int pics_left[] = {200, 211, 223, 235};

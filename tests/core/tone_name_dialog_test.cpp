@@ -307,3 +307,12 @@ TEST_F(Tone_Name_Dialog, CtrlXAndCtrlCInATextBoxCutAndCopyInsteadOfTheMenuComman
     EXPECT_EQ(midi().MIDI_Out_Handle, -1);
     EXPECT_EQ(dialog(), nullptr);
 }
+
+TEST_F(Tone_Name_Dialog, PromptShowsItsWholeText) {
+    start_with_factory_tone();
+    polvane().Menu_Tone_Name->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    QLabel* prompt = dialog()->Label1;
+    EXPECT_LE(prompt->fontMetrics().horizontalAdvance(prompt->text()), prompt->width());
+    unload_form<TName>();
+}
