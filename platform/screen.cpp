@@ -12,7 +12,11 @@ int screen_logical_ppi() {
     if (ppi_override > 0)
         return ppi_override;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
+    return screen ? system_ppi(screen->logicalDotsPerInchY(), screen->devicePixelRatio()) : 96;
+}
+
+int system_ppi(double scaled_dpi, double device_pixel_ratio) {
+    return int(std::lround(scaled_dpi * device_pixel_ratio));
 }
 
 void set_screen_ppi_override(int ppi) {

@@ -2,6 +2,9 @@
 
 // Vertical logical pixels per inch of the primary screen, or the value a test set.
 int screen_logical_ppi();
+// The system's pixels per inch from what Qt reports: Qt's high-DPI scaling divides the system
+// value by the device pixel ratio it applies, so 144 ppi shows as 72 at a ratio of 2.
+int system_ppi(double scaled_dpi, double device_pixel_ratio);
 // 0 removes the override.
 void set_screen_ppi_override(int ppi);
 

@@ -1,0 +1,19 @@
+#include "platform/screen.h"
+
+#include <gtest/gtest.h>
+
+// With whole-number scaling Qt reports the system's resolution divided by the ratio it scales
+// by; the start-up must see the system's own figure to accept or name it.
+TEST(Screen, SystemPpiUndoesQtScaling) {
+    const struct {
+        double scaled_dpi, ratio;
+        int ppi;
+    } cases[] = {
+        {96, 1, 96},   // 100 %
+        {120, 1, 120}, // 125 % rounds to a ratio of 1
+        {72, 2, 144},  // 150 % rounds to 2: named as 144, not 72
+        {96, 2, 192},  // 200 %
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(system_ppi(c.scaled_dpi, c.ratio), c.ppi) << c.scaled_dpi << " x " << c.ratio;
+}
