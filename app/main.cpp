@@ -2,12 +2,36 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qt_messages = nullptr;
+
+// Without a reachable display Qt reports the failed window system in several lines and aborts:
+// until the window system is up, its notes are held back and a failure is one clear line.
+void start_up_messages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "Polvane needs a graphical display: %s.\n",
+                     display.isEmpty() ? "no DISPLAY or WAYLAND_DISPLAY is set"
+                                       : ("could not connect to display " + display).constData());
+        std::_Exit(1);
+    }
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
+        return;
+    qt_messages(type, context, text);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Whole-number scaling keeps the pixel artwork at its pixel size at 96 and 120 ppi.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    qt_messages = qInstallMessageHandler(start_up_messages);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qt_messages);
     application.setApplicationName(QStringLiteral("Polvane"));
     application.setQuitOnLastWindowClosed(true);
 
