@@ -20,9 +20,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <cstring>
-
 namespace {
 
 // Error numbers of the old file layer, which the messages show.
@@ -131,7 +128,6 @@ bool SEQ_Save(QString* error) {
     }
 
     QSaveFile file(s.Seq_Path);
-    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return fail(save_error(s.Seq_Path, file.errorString()));
     // Flushed first: commit() does not notice a buffer that fails to reach the disk.
@@ -165,6 +161,7 @@ void Seq_Clear() {
         Seq_Lights_Off();
         MIDI_All_Notes_Off();
         Editor_Seq_Start_Released();
+        Sequencer_Start_Released();
     }
     s.Seq_Step = 0;
     for (auto& cell : s.Seq_Data)
@@ -181,9 +178,10 @@ void Seq_Clear() {
         window->Seq_Redraw();
         // The window shows what a new sequence holds, so a save writes what the user sees.
         window->Show_New_Settings();
-    } else if (main) {
-        Seq_Set_Interval(s.Seq_Tempo_Value);
     }
+    // Also with the window open: a preview may have set another tempo behind its bar's back.
+    if (main)
+        Seq_Set_Interval(s.Seq_Tempo_Value);
     Seq_Buttons_Off();
 }
 

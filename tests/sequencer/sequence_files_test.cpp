@@ -1,4 +1,5 @@
 #include "core/main_window.h"
+#include "core/midi_output.h"
 #include "core/recent_files.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_window.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -268,6 +270,28 @@ TEST_F(SequenceFiles, ClearingAPlayingSequenceStopsIt) {
     EXPECT_EQ(seq().Seq_Saved, 255);
     EXPECT_EQ(seq().Seq_File_Loaded, 0);
     EXPECT_FALSE(polvane().Menu_File_Seq_Save->isEnabled());
+}
+
+// A preview may have left another tempo's interval behind the window's back: a new sequence
+// plays at its own tempo, and the window's Start no longer shows a playback that has stopped.
+TEST_F(SequenceFiles, ClearingWithTheWindowOpenShowsANewSequence) {
+    midi().MIDI_Out_Enabled = 1;
+    Sequencer& w = form<Sequencer>();
+    ASSERT_EQ(w.Seq_Tempo->value(), 30);
+    write(path("fast.seq"), seq_bytes(60, 48, 127));
+    ASSERT_TRUE(SEQ_Load(path("fast.seq"), "Soundcheck"));
+    seq().Seq_Saved = 0;
+    QTest::mouseClick(w.Seq_Start, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    ASSERT_TRUE(polvane().Seq_Tmr.isEnabled());
+    ASSERT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Dn3D().cacheKey());
+
+    Seq_Clear();
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+    EXPECT_EQ(form<Editor>().ED_Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
+    EXPECT_EQ(seq().Seq_Tempo_Value, 30);
+    EXPECT_EQ(w.Seq_Tempo->value(), 30);
+    EXPECT_EQ(polvane().Seq_Tmr.interval(), 250);
 }
 
 } // namespace
