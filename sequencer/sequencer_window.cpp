@@ -342,18 +342,22 @@ bool Sequencer::eventFilter(QObject* watched, QEvent* e) {
         // A key a control leaves passes on to the window itself: handle it once.
         const bool passed_on = watched == this && key == last_key_;
         last_key_ = watched == this ? nullptr : key;
-        if (!passed_on)
-            Form_KeyDown(vk_from_qt(*key), shift_state(key->modifiers()));
+        // A list with the focus would also search for the letter and move on to the next entry
+        // that starts with it (another range, or "D#" for D).
+        if (!passed_on && Form_KeyDown(vk_from_qt(*key), shift_state(key->modifiers())))
+            return true;
     }
     return Form::eventFilter(watched, e);
 }
 
-void Sequencer::Form_KeyDown(int KeyCode, int Shift) {
-    if (const auto index = Seq_Trans_For_Key(KeyCode, Shift)) {
+bool Sequencer::Form_KeyDown(int KeyCode, int Shift) {
+    const auto index = Seq_Trans_For_Key(KeyCode, Shift);
+    if (index) {
         Seq_Trans->setCurrentIndex(*index);
         Seq_Trans_Click();
     }
     Base_Note_From_Lists();
+    return index.has_value();
 }
 
 void Sequencer::Seq_Pics_() {

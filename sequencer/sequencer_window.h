@@ -18,7 +18,8 @@ class Sequencer : public Form {
     void Form_Load() override;
     void Form_QueryUnload(int& cancel) override;
     void Form_Unload(int& cancel) override;
-    void Form_KeyDown(int KeyCode, int Shift);
+    // True when the key chose a transposition: it is spent there.
+    bool Form_KeyDown(int KeyCode, int Shift);
 
     // Gives the mode lights, the legend and the Start and Stop buttons their pictures.
     void Seq_Pics_();

@@ -136,6 +136,35 @@ TEST_F(SequencerWindow, LetterKeysChooseTheTransposition) {
     }
 }
 
+// A letter that chose a transposition is spent: the list with the focus must not search for it
+// too and move to the next entry with that letter (another range, or "D#" for D).
+TEST_F(SequencerWindow, LetterKeysOnTheListsSelectOnlyTheTransposition) {
+    Sequencer& w = form<Sequencer>();
+    w.Seq_Range->setCurrentIndex(2);
+    w.Seq_Range_Click();
+    const struct {
+        QComboBox* list;
+        Qt::Key key;
+        const char* range;
+        const char* trans;
+        int base;
+    } keys[] = {
+        {w.Seq_Range, Qt::Key_C, "C2..C3", "C", 48},
+        {w.Seq_Trans, Qt::Key_D, "C2..C3", "D", 50},
+        {w.Seq_Trans, Qt::Key_G, "C2..C3", "G", 55},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(k.list, k.key);
+        EXPECT_EQ(w.Seq_Range->currentText(), k.range) << k.list->objectName().toStdString();
+        EXPECT_EQ(w.Seq_Trans->currentText(), k.trans) << k.list->objectName().toStdString();
+        EXPECT_EQ(seq().Seq_Base_Note, k.base);
+    }
+    // Keys the window leaves still work the list.
+    QTest::keyClick(w.Seq_Range, Qt::Key_Down);
+    EXPECT_EQ(w.Seq_Range->currentText(), "C3..C4");
+    EXPECT_EQ(seq().Seq_Base_Note, 67);
+}
+
 TEST_F(SequencerWindow, KeysAuditionNotesOnTheChannel) {
     Sequencer& w = form<Sequencer>();
     seq().Seq_Base_Note = 48;
