@@ -288,15 +288,11 @@ void Polvane::MDIForm_QueryUnload(int& cancel) {
         }
     }
     if (s.Seq_Saved == 0) {
-        answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
-        if (answer == vbCancel) {
+        answer = Seq_Ask_Save();
+        if (answer == vbCancel)
             cancel = -1;
-        } else if (answer == vbYes) {
-            SEQ_SaveAs();
-        } else {
-            s.Seq_Saved = 255;
+        else if (answer == vbNo)
             cancel = 0;
-        }
     }
     if (answer != vbCancel)
         cancel = (t.Tone_Saved && s.Seq_Saved != 0) ? 0 : -1;

@@ -32,17 +32,6 @@
 
 namespace {
 
-// Yes/No/Cancel on a changed sequence; false when the command is to stop here.
-// No marks the sequence saved, Yes saves it through the file dialog.
-int ask_save_sequence() {
-    const int answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
-    if (answer == vbNo)
-        seq().Seq_Saved = 255;
-    else if (answer == vbYes)
-        SEQ_SaveAs();
-    return answer;
-}
-
 void draw_editor_start_released() {
     Editor& e = form<Editor>();
     e.ED_Seq_Start_Pic->move(3, 3);
@@ -52,26 +41,19 @@ void draw_editor_start_released() {
 } // namespace
 
 void Menu_File_Seq_New_Click() {
-    if (seq().Seq_Saved == 0) {
-        const int answer = ask_save_sequence();
-        if (answer == vbCancel)
-            return;
-        if (answer == vbYes && seq().Seq_Saved == 0) {
-            MsgBox(QStringLiteral("Sequence not saved."), 48);
-            return;
-        }
-    }
+    if (Seq_Ask_Save() == vbYes && seq().Seq_Saved == 0)
+        MsgBox(QStringLiteral("Sequence not saved."), 48);
+    if (seq().Seq_Saved == 0)
+        return;
     Seq_Clear();
 }
 
 void Menu_File_Seq_Open_Click() {
-    int answer = 0;
+    Seq_Ask_Save();
     if (seq().Seq_Saved == 0)
-        answer = ask_save_sequence();
-    if (seq().Seq_Saved != 0 && answer != vbCancel) {
-        fd_state().FD_Mode = QStringLiteral("Open_SEQ");
-        File_Dlg_Show();
-    }
+        return;
+    fd_state().FD_Mode = QStringLiteral("Open_SEQ");
+    File_Dlg_Show();
 }
 
 void Menu_File_Seq_Save_Click() {

@@ -4,6 +4,7 @@
 #include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/recent_files.h"
+#include "core/tone_files.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_window.h"
@@ -152,6 +153,18 @@ void SEQ_SaveAs() {
     Dialog_Wait();
 }
 
+int Seq_Ask_Save() {
+    auto& s = seq();
+    if (s.Seq_Saved != 0)
+        return 0;
+    const int answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
+    if (answer == vbNo)
+        s.Seq_Saved = 255;
+    else if (answer == vbYes)
+        SEQ_SaveAs();
+    return answer;
+}
+
 void Seq_Clear() {
     auto& s = seq();
     // A cleared sequence counts as stopped, so the timer stops with it and the notes end.
@@ -203,18 +216,15 @@ void Menu_File_Seq_Recent_Click(int index) {
     const QString path = recent().Recent_Seq[index - 1];
     if (path.isEmpty())
         return;
-    auto& s = seq();
-    // As Open does: choosing an entry must not lose unsaved edits.
-    if (s.Seq_Saved == 0) {
-        const int answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
-        if (answer == vbCancel)
-            return;
-        if (answer == vbYes)
-            SEQ_SaveAs();
-        else
-            s.Seq_Saved = 255;
-        if (s.Seq_Saved == 0)
-            return;
+    // A gone file is said before any save question, and its entry leaves the list.
+    if (!File_Exists(path)) {
+        MsgBox(QStringLiteral("File not found: ") + path);
+        Recent_Seq_Add(QString());
+        return;
     }
+    // As Open does: choosing an entry must not lose unsaved edits.
+    Seq_Ask_Save();
+    if (seq().Seq_Saved == 0)
+        return;
     SEQ_Load(path, QStringLiteral("Open"));
 }

@@ -17,6 +17,11 @@ bool SEQ_Save(QString* error = nullptr);
 // closed. Seq_Saved tells whether the sequence was saved.
 void SEQ_SaveAs();
 
+// For an unsaved sequence, asks "Save actual SEQUENCE first?": No lets its edits go, Yes saves
+// it through the file dialog. Returns the answer, 0 when the sequence is saved and nothing was
+// asked; Seq_Saved tells whether the caller may go on.
+int Seq_Ask_Save();
+
 // A new, empty sequence; playback stops.
 void Seq_Clear();
 

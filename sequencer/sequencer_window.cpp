@@ -446,16 +446,9 @@ void Sequencer::Seq_New_MouseDown(int, int, float, float) {
     Seq_Stop_Click();
     Seq_New->setPicture(::Seq_Keys(2));
     Seq_New_Pic->move(9, 4);
-    auto& s = seq();
-    if (s.Seq_Saved == 0) {
-        const int answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 3 + 32);
-        if (answer == vbNo) {
-            s.Seq_Saved = 255;
-        } else if (answer == vbYes) {
-            SEQ_SaveAs();
-            if (seq().Seq_Saved == 0)
-                MsgBox(QStringLiteral("Sequence not saved."), 48);
-        }
+    if (const int answer = Seq_Ask_Save()) {
+        if (answer == vbYes && seq().Seq_Saved == 0)
+            MsgBox(QStringLiteral("Sequence not saved."), 48);
         if (is_loaded()) {
             Seq_New->setPicture(::Seq_Keys(0));
             Seq_New_Pic->move(8, 3);

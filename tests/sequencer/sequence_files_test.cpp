@@ -259,6 +259,21 @@ TEST_F(SequenceFiles, RecentEntryOpensItsFileWithoutLosingEdits) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+TEST_F(SequenceFiles, RecentEntryOfAGoneFileSaysSoBeforeAnyQuestion) {
+    write(path("kept.seq"), seq_bytes(60, 48, 127));
+    recent().Recent_Seq[0] = path("gone.seq");
+    recent().Recent_Seq[1] = path("kept.seq");
+    seq().Seq_Data[0] = 63;
+    seq().Seq_Saved = 0;
+    Menu_File_Seq_Recent_Click(1);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "File not found: " + path("gone.seq"));
+    EXPECT_EQ(seq().Seq_Data[0], 63);
+    EXPECT_EQ(seq().Seq_Saved, 0);
+    EXPECT_TRUE(recent().Recent_Seq[0].isEmpty()) << "the gone file leaves the list";
+    EXPECT_EQ(recent().Recent_Seq[1], path("kept.seq"));
+}
+
 TEST_F(SequenceFiles, ClearingAPlayingSequenceStopsIt) {
     seq().Seq_Data[3] = 127;
     seq().Seq_Running = 255;
