@@ -57,26 +57,27 @@ const uint8_t* data_of(const QByteArray& bytes) {
     return reinterpret_cast<const uint8_t*>(bytes.constData());
 }
 
-// Takes the file's tones and patch in order; a No to "Load it?" stops reading.
-void load_jx8p(const QByteArray& bytes, bool open) {
+// Takes the file's tones and patch in order; a No to "Load it?" stops reading. Returns how many
+// tones were taken.
+int load_jx8p(const QByteArray& bytes, bool open) {
     auto& t = tones();
-    bool tone_taken = false;
+    int tones_taken = 0;
     for (const SyxMessage& m : scan_jx8p_file(data_of(bytes), size_t(bytes.size()))) {
         if (m.kind == SyxMessage::Kind::Tone) {
-            if (tone_taken) {
+            if (tones_taken > 0) {
                 if (open) {
                     if (MsgBox(QStringLiteral("File contains another TONE. Save old TONE first?"),
                                36) == vbYes)
                         SYX_SaveAs();
                 } else if (MsgBox(QStringLiteral("File contains another TONE. Load it?"), 36) !=
                            vbYes) {
-                    return;
+                    return tones_taken;
                 }
             }
             std::copy(m.tone.begin(), m.tone.end(), t.Tone_Data);
             t.Tone_Found = 255;
             Editor_Redraw();
-            tone_taken = true;
+            ++tones_taken;
         } else if (m.kind == SyxMessage::Kind::Patch) {
             std::copy(m.patch.begin(), m.patch.end(), t.Patch_Data);
             if (open && editors().Patch_Window_Open == 255)
@@ -85,6 +86,7 @@ void load_jx8p(const QByteArray& bytes, bool open) {
         if (tones().Autosend == 1)
             Tone_Send();
     }
+    return tones_taken;
 }
 
 // False after one of the reader's own messages, which end the load.
@@ -154,6 +156,7 @@ void SYX_Load(const QString& path, const QString& mode) {
         return;
     const bool open = is_open_mode(mode);
     t.Display_Lock = 255;
+    int tones_taken = 1;
     if (synth_is_juno()) {
         const bool loaded = load_juno(bytes);
         if (!loaded) {
@@ -162,20 +165,24 @@ void SYX_Load(const QString& path, const QString& mode) {
             return;
         }
     } else {
-        load_jx8p(bytes, open);
+        tones_taken = load_jx8p(bytes, open);
     }
     if (open) {
         if (t.Tone_Found == 255) {
+            // A file of several tones is a bank: saving the one tone shown under its name would
+            // replace the whole bank, so the tone is kept without a file, as a new one is.
+            const bool bank = tones_taken > 1;
             if (Polvane* w = polvane_if_exists()) {
-                w->setWindowTitle(QStringLiteral("Polvane - ") + path.toUpper());
-                w->Menu_File_SYX_Save->setEnabled(true);
+                w->setWindowTitle(bank ? QStringLiteral("Polvane")
+                                       : QStringLiteral("Polvane - ") + path.toUpper());
+                w->Menu_File_SYX_Save->setEnabled(!bank);
                 // The undo copy belongs to the tone before the file: undoing would put it
                 // under this file's name.
                 w->Menu_Edit_Undo->setEnabled(false);
             }
             t.Undo_Valid = false;
             Recent_Tone_Add(path);
-            t.Tone_Path = path;
+            t.Tone_Path = bank ? QString() : path;
             fd_state().File_OK = 255;
         } else {
             MsgBox(QStringLiteral("Wrong MIDI system exclusive data!"), 16);

@@ -248,7 +248,9 @@ TEST_F(Tone_Files, AutosendSendsAfterEachMessageStart) {
 }
 
 TEST_F(Tone_Files, WholeFactoryBankAsksForEachFurtherToneAndEndsWithTheLast) {
-    const QString bank = QString(POLVANE_FIXTURES) + "/jx8p-factory-bank.syx";
+    const QString bank = folder.filePath("bank.syx");
+    ASSERT_TRUE(QFile::copy(QString(POLVANE_FIXTURES) + "/jx8p-factory-bank.syx", bank));
+    const Bytes whole = read_bytes(bank);
     for (int i = 0; i < 31; ++i)
         boxes.answer(vbNo);
     SYX_Load(bank, "Open");
@@ -258,8 +260,15 @@ TEST_F(Tone_Files, WholeFactoryBankAsksForEachFurtherToneAndEndsWithTheLast) {
         EXPECT_EQ(b.style, 36);
     }
     EXPECT_EQ(form<Editor>().Tone_Name->text(), "PSYCHMELLO");
-    EXPECT_EQ(tones().Tone_Path, bank);
     EXPECT_EQ(recent().Recent_Tone[0], bank);
+    // The last tone is kept without the bank's name: a Save cannot put one tone in its place.
+    EXPECT_EQ(tones().Tone_Path, "");
+    EXPECT_EQ(polvane().windowTitle(), "Polvane");
+    EXPECT_FALSE(polvane().Menu_File_SYX_Save->isEnabled());
+    tones().Tone_Saved = false;
+    answer_file_dialog("");
+    Menu_File_SYX_Save_Click();
+    EXPECT_EQ(read_bytes(bank), whole);
 }
 
 TEST_F(Tone_Files, SecondToneInOpenModeCanBeSavedFirst) {
@@ -273,7 +282,7 @@ TEST_F(Tone_Files, SecondToneInOpenModeCanBeSavedFirst) {
     ASSERT_EQ(written.size(), 89u);
     EXPECT_EQ(written[7 + 30], 10 + 30);
     EXPECT_EQ(tones().Tone_Data[30], 40 + 30);
-    EXPECT_EQ(tones().Tone_Path, two);
+    EXPECT_EQ(tones().Tone_Path, "");
 }
 
 TEST_F(Tone_Files, PreviewLeavesTheFileAloneAndMayStopAtASecondTone) {
@@ -508,6 +517,6 @@ TEST_F(Tone_Files, SaveOldToneFromInsideTheOpenDialog) {
     EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
     EXPECT_EQ(read_bytes(saved).size(), 89u);
     EXPECT_EQ(tones().Tone_Data[30], 40 + 30);
-    EXPECT_EQ(tones().Tone_Path, two);
+    EXPECT_EQ(tones().Tone_Path, ""); // a file of two tones is a bank: no Save over it
     EXPECT_EQ(fd_state().File_OK, 255);
 }
