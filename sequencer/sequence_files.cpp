@@ -75,10 +75,12 @@ bool SEQ_Load(const QString& path, const QString& mode) {
         return false;
     }
 
-    // A foreign file may hold any byte: tempo and range stay within what the window can show.
+    // A foreign file may hold any byte: tempo, range and base note stay within what the window
+    // can show, so the file plays alike whether the window is open now or loads later.
     s.Seq_Tempo_Value = static_cast<int16_t>(Seq_Tempo_From_Byte(image->tempo));
-    s.Seq_Base_Note = image->base_note;
     s.Seq_Range_Index = static_cast<int16_t>(Seq_Range_From_Base(image->base_note));
+    s.Seq_Base_Note = static_cast<uint8_t>(
+        Seq_Base_From(s.Seq_Range_Index, Seq_Trans_From_Base(image->base_note)));
     Seq_Set_Interval(s.Seq_Tempo_Value);
     Sequencer* window = open && s.Seq_Window_Open == 255 ? loaded_form<Sequencer>() : nullptr;
     if (window)

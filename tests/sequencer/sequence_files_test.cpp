@@ -122,6 +122,25 @@ TEST_F(SequenceFiles, TranspositionOfAFileOpenedBeforeTheWindowSurvives) {
     EXPECT_EQ(seq().Seq_Base_Note, 50);
 }
 
+// A base note no range and transposition can show plays the same whether the window was open
+// at the opening or is loaded later: the nearest the lists can show.
+TEST_F(SequenceFiles, ForeignBaseNoteOpenedBeforeTheWindowPlaysAsWithTheWindowOpen) {
+    const struct {
+        int base, base_after;
+        const char *range, *trans;
+    } cases[] = {{255, 84, "C4..C5", "C+"}, {97, 84, "C4..C5", "C+"}, {10, 24, "C0..C1", "C"}};
+    for (const auto& c : cases) {
+        Sequencer_Unload();
+        write(path("f.seq"), seq_bytes(30, c.base));
+        ASSERT_TRUE(SEQ_Load(path("f.seq"), "Open"));
+        EXPECT_EQ(seq().Seq_Base_Note, c.base_after) << c.base;
+        Sequencer& w = form<Sequencer>();
+        EXPECT_EQ(w.Seq_Range->currentText(), c.range) << c.base;
+        EXPECT_EQ(w.Seq_Trans->currentText(), c.trans) << c.base;
+        EXPECT_EQ(seq().Seq_Base_Note, c.base_after) << c.base;
+    }
+}
+
 TEST_F(SequenceFiles, CellsAreStoredAsReadWhateverTheirValue) {
     write(path("loud.seq"), seq_bytes(30, 48, 200));
     ASSERT_TRUE(SEQ_Load(path("loud.seq"), "Open"));
