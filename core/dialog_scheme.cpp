@@ -2,7 +2,6 @@
 
 #include "core/app_state.h"
 #include "core/main_window.h"
-#include "core/pending_services.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"

@@ -6,7 +6,6 @@
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
-#include "core/pending_services.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_files.h"

@@ -5,7 +5,6 @@
 #include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_rules.h"
-#include "core/pending_services.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"

@@ -1,7 +1,6 @@
 #pragma once
-// Services the main window calls whose owners have not landed yet. Each owner deletes its
-// declarations here (and their least bodies in the .cpp) when its real ones land; the main
-// window then includes the owner's header. The file goes when it is empty.
+// The commands of the two windows not built yet, the oscillator and the help window: their
+// menu entries do nothing until those windows exist.
 
 class QString;
 void Oscillator_Show();
