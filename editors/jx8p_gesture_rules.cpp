@@ -1,10 +1,10 @@
 #include "editors/jx8p_gesture_rules.h"
 
+#include "core/sysex_codec.h"
 #include "panel/knob_rules.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace jx8p {
@@ -31,14 +31,8 @@ int level_display(int v) {
     return v * 99 / 127;
 }
 
-static std::string hex(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%X", v);
-    return buf;
-}
-
 std::string param_message_text(const std::string& header, int p, int v) {
-    return header + hex(p) + " " + hex(clamp_byte(v)) + " F7";
+    return header + Hex_Token(p) + Hex_Token(clamp_byte(v)) + "F7";
 }
 
 std::optional<int> slider_key_value(int stored, int key) {
