@@ -109,11 +109,6 @@ File_Dlg::File_Dlg() {
     build();
 }
 
-void File_Dlg::place(QWidget* w, int left, int top, int width, int height) {
-    const int t = twips_per_pixel();
-    w->setGeometry(left / t, top / t, width / t, height / t);
-}
-
 Pic_Box* File_Dlg::picture(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* box = new Pic_Box(parent, QString::fromLatin1(name));
     box->resize(w, h);
@@ -123,8 +118,7 @@ Pic_Box* File_Dlg::picture(QWidget* parent, const char* name, int x, int y, int 
 }
 
 void File_Dlg::build() {
-    const int t = twips_per_pixel();
-    setFixedSize(6240 / t, 4095 / t);
+    setFixedSize(twips_to_pixels(6240), twips_to_pixels(4095));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -135,7 +129,7 @@ void File_Dlg::build() {
         auto* lb = new QLabel(text, this);
         lb->setObjectName(QString::fromLatin1(name));
         lb->setTextFormat(Qt::RichText);
-        place(lb, l, tp, w, h);
+        lb->setGeometry(twips_rect(l, tp, w, h));
         return lb;
     };
     // The access letters are the dialog's own Alt shortcuts, so the labels only show them.
@@ -143,23 +137,23 @@ void File_Dlg::build() {
     FD_FileName = new QLineEdit(this);
     FD_FileName->setObjectName("FD_FileName");
     FD_FileName->setFrame(false);
-    place(FD_FileName, 135, 300, 1710, 225);
+    FD_FileName->setGeometry(twips_rect(135, 300, 1710, 225));
     FD_List_Files = new QListWidget(this);
     FD_List_Files->setObjectName("FD_List_Files");
-    place(FD_List_Files, 60, 645, 1860, 2760);
+    FD_List_Files->setGeometry(twips_rect(60, 645, 1860, 2760));
     FD_Label_FileType =
         label("FD_Label_FileType", "List Files of <u>T</u>ype:", 60, 3495, 1545, 195);
     FD_List_Filter = new QComboBox(this);
     FD_List_Filter->setObjectName("FD_List_Filter");
-    place(FD_List_Filter, 60, 3720, 1875, 315);
+    FD_List_Filter->setGeometry(twips_rect(60, 3720, 1875, 315));
     FD_Label_Dir = label("FD_Label_Dir", "<u>D</u>irectory:", 2010, 45, 1815, 195);
     FD_List_Dirs = new QListWidget(this);
     FD_List_Dirs->setObjectName("FD_List_Dirs");
-    place(FD_List_Dirs, 2010, 285, 1785, 2565);
+    FD_List_Dirs->setGeometry(twips_rect(2010, 285, 1785, 2565));
     FD_Label_Drives = label("FD_Label_Drives", "Dri<u>v</u>es:", 2010, 3495, 825, 195);
     FD_List_Drives = new QComboBox(this);
     FD_List_Drives->setObjectName("FD_List_Drives");
-    place(FD_List_Drives, 2010, 3720, 1800, 315);
+    FD_List_Drives->setGeometry(twips_rect(2010, 3720, 1800, 315));
 
     auto button3d = [this](QWidget* parent, const char* name, const char* pic_name, int l, int tp,
                            Pic_Box*& face, Pic_Box*& pic) {
@@ -169,19 +163,19 @@ void File_Dlg::build() {
         pic->setEnabled(false);
         pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     };
-    button3d(this, "FD_Button_Newdir", "FD_Button_Newdir_Pic", 2730 / t, 3060 / t, FD_Button_Newdir,
-             FD_Button_Newdir_Pic);
-    button3d(this, "FD_Button_Updir", "FD_Button_Updir_Pic", 2100 / t, 3060 / t, FD_Button_Updir,
-             FD_Button_Updir_Pic);
-    button3d(this, "FD_Button_Delete", "FD_Button_Delete_Pic", 3360 / t, 3060 / t, FD_Button_Delete,
-             FD_Button_Delete_Pic);
+    button3d(this, "FD_Button_Newdir", "FD_Button_Newdir_Pic", twips_to_pixels(2730),
+             twips_to_pixels(3060), FD_Button_Newdir, FD_Button_Newdir_Pic);
+    button3d(this, "FD_Button_Updir", "FD_Button_Updir_Pic", twips_to_pixels(2100),
+             twips_to_pixels(3060), FD_Button_Updir, FD_Button_Updir_Pic);
+    button3d(this, "FD_Button_Delete", "FD_Button_Delete_Pic", twips_to_pixels(3360),
+             twips_to_pixels(3060), FD_Button_Delete, FD_Button_Delete_Pic);
     FD_Button_Newdir_Pic->setPicture(dialog_art().Newdir);
     FD_Button_Updir_Pic->setPicture(dialog_art().Updir);
     FD_Button_Delete_Pic->setPicture(dialog_art().Delete);
 
     auto big_button = [this](const char* name, const char* pic_name, int l, Pic_Box*& face,
                              Pic_Box*& pic) {
-        face = picture(this, name, l / twips_per_pixel(), 240 / twips_per_pixel(), 65, 34);
+        face = picture(this, name, twips_to_pixels(l), twips_to_pixels(240), 65, 34);
         face->setBorder(true);
         pic = picture(face, pic_name, 6, 5, 51, 20);
         pic->setEnabled(false);
@@ -194,7 +188,7 @@ void File_Dlg::build() {
     // Tone panel.
     FD_SYX = new QWidget(this);
     FD_SYX->setObjectName("FD_SYX");
-    place(FD_SYX, 3900, 1155, 2250, 2475);
+    FD_SYX->setGeometry(twips_rect(3900, 1155, 2250, 2475));
     auto panel_label = [](QWidget* parent, const QString& text, int x, int y, int w) {
         auto* lb = new QLabel(text, parent);
         lb->setTextFormat(Qt::RichText);
@@ -228,7 +222,7 @@ void File_Dlg::build() {
     // Sequence panel.
     FD_SEQ = new QWidget(this);
     FD_SEQ->setObjectName("FD_SEQ");
-    place(FD_SEQ, 3900, 1170, 2250, 2475);
+    FD_SEQ->setGeometry(twips_rect(3900, 1170, 2250, 2475));
     FD_SEQ_CB_Autoplay = picture(FD_SEQ, "FD_SEQ_CB_Autoplay", 6, 10, 14, 14);
     panel_label(FD_SEQ, "Auto <u>P</u>lay", 26, 10, 110);
     panel_label(FD_SEQ, "Preview", 7, 34, 70);
@@ -242,10 +236,10 @@ void File_Dlg::build() {
     // Oscillator panel: a fixed drawing, nothing draws into it.
     FD_OSC = new QWidget(this);
     FD_OSC->setObjectName("FD_OSC");
-    place(FD_OSC, 3900, 1170, 2250, 2475);
+    FD_OSC->setGeometry(twips_rect(3900, 1170, 2250, 2475));
     auto* osc = new QLabel(FD_OSC);
     osc->setObjectName("FD_OSC_Preview");
-    place(osc, 75, 330, 1980, 1980);
+    osc->setGeometry(twips_rect(75, 330, 1980, 1980));
     osc->setPixmap(dialog_art().Osc_Grid);
     FD_OSC_Preview = osc;
 
@@ -571,10 +565,9 @@ void File_Dlg::Form_Load() {
                             Qt::WindowCloseButtonHint);
         sub->adjustSize();
     }
-    const int t = twips_per_pixel();
     const File_Dialog_State& set = fd_state();
     if (polvane().Menu_Windows_SavePos->isChecked())
-        frame()->move(set.FD_Left / t, set.FD_Top / t);
+        frame()->move(twips_to_pixels(set.FD_Left), twips_to_pixels(set.FD_Top));
     else
         frame()->move(0, 0);
     Menus_Disable();
@@ -657,9 +650,8 @@ void File_Dlg::Form_QueryUnload(int&) {
     Store_Folder(fd::Kind_For_Pattern(s(files_pattern_)), files_folder_);
     Menus_Enable();
     if (main.Menu_Windows_SavePos->isChecked()) {
-        const int t = twips_per_pixel();
-        cfg.FD_Left = static_cast<int16_t>(frame()->x() * t);
-        cfg.FD_Top = static_cast<int16_t>(frame()->y() * t);
+        cfg.FD_Left = pixels_to_twips(frame()->x());
+        cfg.FD_Top = pixels_to_twips(frame()->y());
     }
     // A tone or sequence that a preview left current no longer belongs to the file it replaced:
     // a later Save must not write it over that file.

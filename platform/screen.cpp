@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 int ppi_override = 0;
@@ -30,6 +32,12 @@ int twips_per_pixel() {
 
 int twips_to_pixels(int twips) {
     return twips / twips_per_pixel();
+}
+
+int16_t pixels_to_twips(int pixels) {
+    const long twips = long(pixels) * twips_per_pixel();
+    return static_cast<int16_t>(std::clamp<long>(twips, std::numeric_limits<int16_t>::min(),
+                                                 std::numeric_limits<int16_t>::max()));
 }
 
 QRect twips_rect(int left, int top, int width, int height) {

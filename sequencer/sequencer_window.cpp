@@ -27,8 +27,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -77,13 +75,6 @@ Pic_Box* picture(QWidget* parent, const QString& name, int index, int left, int 
     box->setFocusPolicy(Qt::NoFocus);
     box->setGeometry(left, top, w, h);
     return box;
-}
-
-// Twips of a position, kept within the 16 bits the settings hold.
-int16_t to_twips(int pixels) {
-    const long twips = std::lround(double(pixels) * twips_per_pixel());
-    return static_cast<int16_t>(std::clamp<long>(twips, std::numeric_limits<int16_t>::min(),
-                                                 std::numeric_limits<int16_t>::max()));
 }
 
 } // namespace
@@ -257,9 +248,8 @@ void Sequencer::Form_Load() {
     auto& s = seq();
     // The range list's selection below recomputes the base note: keep the one to come back to.
     const int base_note = s.Seq_Base_Note;
-    const int tpp = twips_per_pixel();
-    frame()->move(frame()->x(), s.Seq_Top / tpp);
-    frame()->move(s.Seq_Left / tpp, frame()->y());
+    frame()->move(frame()->x(), twips_to_pixels(s.Seq_Top));
+    frame()->move(twips_to_pixels(s.Seq_Left), frame()->y());
     if (QMdiSubWindow* sub = sub_window()) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
@@ -322,8 +312,8 @@ void Sequencer::Form_QueryUnload(int&) {
     Seq_SendAllNotesOff();
     s.Seq_Range_Index = static_cast<int16_t>(std::max(0, Seq_Range->currentIndex()));
     if (polvane().Menu_Windows_SavePos->isChecked()) {
-        s.Seq_Left = to_twips(frame()->x());
-        s.Seq_Top = to_twips(frame()->y());
+        s.Seq_Left = pixels_to_twips(frame()->x());
+        s.Seq_Top = pixels_to_twips(frame()->y());
     }
     s.Seq_Window_Open = 0;
 }

@@ -17,3 +17,22 @@ TEST(Screen, SystemPpiUndoesQtScaling) {
     for (const auto& c : cases)
         EXPECT_EQ(system_ppi(c.scaled_dpi, c.ratio), c.ppi) << c.scaled_dpi << " x " << c.ratio;
 }
+
+// A window far right on a wide desktop must not wrap to a negative position in the settings.
+TEST(Screen, PixelsToTwipsStaysWithinSixteenBits) {
+    set_screen_ppi_override(96);
+    const struct {
+        int pixels;
+        int16_t twips;
+    } cases[] = {
+        {0, 0},
+        {100, 1500},
+        {-3, -45},
+        {2184, 32760},
+        {2200, 32767}, // 33000 twips: past the largest, not wrapped
+        {-2200, -32768},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pixels_to_twips(c.pixels), c.twips) << c.pixels;
+    set_screen_ppi_override(0);
+}
