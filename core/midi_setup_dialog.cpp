@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/main_window.h"
+#include "core/midi_input.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_rules.h"
 #include "core/settings.h"
@@ -164,7 +165,7 @@ void MIDI_Setup::Form_Load() {
 
     Input_Devices->clear();
     if (m.No_MIDI_In == 0) {
-        m.MIDI_In_Handle = -1;
+        MIDI_In_Close();
         Input_Devices->addItems(m.MIDI_In_Caps);
         Input_Devices->setCurrentIndex(m.MIDI_In_Index);
     } else {
@@ -183,7 +184,7 @@ void MIDI_Setup::Form_Load() {
 
 void MIDI_Setup::Cmd_OK_Click() {
     auto& m = midi();
-    m.MIDI_In_Handle = -1;
+    MIDI_In_Close();
     MIDI_Out_Close_Until_Closed();
     if (Input_Devices->currentIndex() >= 0 && m.No_MIDI_In == 0)
         m.MIDI_In_Index = Input_Devices->currentIndex();
