@@ -2,6 +2,7 @@
 
 #include "core/sysex_codec.h"
 #include "panel/knob_rules.h"
+#include "panel/position_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -40,12 +41,11 @@ std::optional<int> slider_key_value(int stored, int key) {
     switch (key) {
     case vk::Up:
     case vk::Numpad_Plus:
-        w += 1;
+        Value_Inc(w);
         break;
     case vk::Down:
     case vk::Numpad_Minus:
-        if (w != 0)
-            w -= 1;
+        Value_Dec(w);
         break;
     case vk::Page_Up:
         w += 16;
@@ -178,13 +178,12 @@ int fine_key_value(int stored, int key) {
     case vk::Up:
     case vk::Right:
     case vk::Numpad_Plus:
-        w += 1;
+        Value_Inc(w);
         break;
     case vk::Down:
     case vk::Left:
     case vk::Numpad_Minus:
-        if (w != 0)
-            w -= 1;
+        Value_Dec(w);
         break;
     case vk::Page_Up:
         w += 10;
