@@ -66,7 +66,6 @@ class File_Dlg : public Form {
 
     // The lists' folders and the file list's pattern.
     QString Dirs_Folder() const { return dirs_folder_; }
-    QString Files_Folder() const { return files_folder_; }
     QString Files_Pattern() const { return files_pattern_; }
     // Opens a folder in the folder list; the file list follows.
     void Set_Dirs_Folder(const QString& folder);

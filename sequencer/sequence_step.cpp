@@ -3,20 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool Seq_Is_Mode(int index) {
-    switch (index) {
-    case Seq_Mode_Forward:
-    case Seq_Mode_Backward:
-    case Seq_Mode_PingPong:
-    case Seq_Mode_Random_Step:
-    case Seq_Mode_Random_During:
-    case Seq_Mode_Random_After:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int Seq_Interval(int tempo) {
     const int t = std::clamp(tempo, Seq_Tempo_Min, Seq_Tempo_Max);
     const double ms = 1.0 / (t * 8.0 / 60.0) * 1000.0;

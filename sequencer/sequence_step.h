@@ -21,8 +21,6 @@ enum Seq_Mode : int {
     Seq_Mode_Random_After = 9,  // R2
 };
 
-bool Seq_Is_Mode(int index);
-
 // Timer interval in milliseconds for a tempo: 7500 / tempo, halves to even.
 // A tempo outside 1..120 (only a foreign file can hold one) is taken at the nearest end.
 int Seq_Interval(int tempo);
