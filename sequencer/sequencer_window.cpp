@@ -77,6 +77,11 @@ Pic_Box* picture(QWidget* parent, const QString& name, int index, int left, int 
     return box;
 }
 
+// The picture a cell shows: loud, soft, or unlit for empty and any value a foreign file held.
+int cell_look(int value) {
+    return value == 127 ? 2 : value == 63 ? 3 : 0;
+}
+
 } // namespace
 
 const QPixmap& Seq_LED(int index) {
@@ -374,9 +379,7 @@ void Sequencer::Seq_Redraw() {
     QPainter g(&surface);
     const auto& s = seq();
     for (int i = 0; i < Seq_Cell_Count; ++i) {
-        const int v = s.Seq_Data[i];
-        const int look = v == 127 ? 2 : v == 63 ? 3 : 0;
-        g.drawPixmap(12 * (i / 13), 12 * (i % 13), Seq_Pics(look).Picture());
+        g.drawPixmap(12 * (i / 13), 12 * (i % 13), Seq_Pics(cell_look(s.Seq_Data[i])).Picture());
     }
     g.end();
     Seq_Matrix->setPicture(surface);
@@ -388,10 +391,9 @@ void Sequencer::Draw_Cell(int cell) {
         Seq_Redraw();
         return;
     }
-    const int v = seq().Seq_Data[cell];
-    const int look = v == 127 ? 2 : v == 63 ? 3 : 0;
     QPainter g(&surface);
-    g.drawPixmap(12 * (cell / 13), 12 * (cell % 13), Seq_Pics(look).Picture());
+    g.drawPixmap(12 * (cell / 13), 12 * (cell % 13),
+                 Seq_Pics(cell_look(seq().Seq_Data[cell])).Picture());
     g.end();
     Seq_Matrix->setPicture(surface);
 }
