@@ -836,19 +836,26 @@ void File_Dlg::Open_Chosen(const QString& mode, const QString& name, const QStri
         (tone ? previewed_tone_ : previewed_seq_) = false;
 }
 
-bool File_Dlg::Tone_Save() {
-    File_Dialog_State& st = fd_state();
+std::optional<QString> File_Dlg::Save_Target(const QString& all_files) {
     const QString name = FD_FileName->text().trimmed();
-    if (name.compare("*.syx", Qt::CaseInsensitive) == 0 || fd::Has_Wildcard(s(name))) {
+    if (name.compare(all_files, Qt::CaseInsensitive) == 0 || fd::Has_Wildcard(s(name))) {
         // A pattern lists files; it is never a name to write.
         files_pattern_ = name;
         Files_Refresh();
-        return false;
+        return std::nullopt;
     }
     if (Only_Extension(name))
-        return false;
+        return std::nullopt;
     // The path keeps the case the user gave it.
-    const QString target = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
+    return q(fd::Chosen_Path(s(fd_state().FD_Dir), s(name)));
+}
+
+bool File_Dlg::Tone_Save() {
+    File_Dialog_State& st = fd_state();
+    const std::optional<QString> chosen = Save_Target(QStringLiteral("*.syx"));
+    if (!chosen)
+        return false;
+    const QString& target = *chosen;
     bool write = true;
     if (fd::File_Exists(s(target)))
         write =
@@ -875,15 +882,10 @@ bool File_Dlg::Tone_Save() {
 
 bool File_Dlg::Seq_Save() {
     File_Dialog_State& st = fd_state();
-    const QString name = FD_FileName->text().trimmed();
-    if (name.compare("*.seq", Qt::CaseInsensitive) == 0 || fd::Has_Wildcard(s(name))) {
-        files_pattern_ = name;
-        Files_Refresh();
+    const std::optional<QString> chosen = Save_Target(QStringLiteral("*.seq"));
+    if (!chosen)
         return false;
-    }
-    if (Only_Extension(name))
-        return false;
-    const QString target = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
+    const QString& target = *chosen;
     if (fd::File_Exists(s(target)) &&
         MsgBox("File exists: " + target + " Overwrite?", 4 + 16, "Write SEQUENCE file") != vbYes)
         return false;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -114,6 +116,9 @@ class File_Dlg : public Form {
     // Opens the chosen tone ("Open_SYX") or sequence file, when the name is no pattern and the
     // file is there.
     void Open_Chosen(const QString& mode, const QString& name, const QString& path);
+    // The file a save writes: the name box's path, or none when the box holds a pattern (then
+    // listed) or only the default extension.
+    std::optional<QString> Save_Target(const QString& all_files);
     bool Tone_Save();
     bool Seq_Save();
     void Sound_Check();
