@@ -1,7 +1,8 @@
 #include "dialogs/file_dialog_rules.h"
 
+#include "panel/knob_rules.h"
+
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -272,8 +273,7 @@ int Drive_Index(const std::vector<Drive>& drives, const std::string& folder) {
 
 int Note_Index(int note) {
     // Halves go to the even entry, as the lists have always shown a stored note.
-    const double index = std::nearbyint((note - 24) / 12.0);
-    return static_cast<int>(std::clamp(index, 0.0, 4.0));
+    return std::clamp(round_half_even((note - 24) / 12.0), 0, 4);
 }
 
 int Velocity_Index(int velocity) {

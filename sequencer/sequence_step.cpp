@@ -1,12 +1,14 @@
 #include "sequencer/sequence_step.h"
 
+#include "panel/knob_rules.h"
+
 #include <algorithm>
 #include <cmath>
 
 int Seq_Interval(int tempo) {
     const int t = std::clamp(tempo, Seq_Tempo_Min, Seq_Tempo_Max);
     const double ms = 1.0 / (t * 8.0 / 60.0) * 1000.0;
-    return static_cast<int>(std::nearbyint(ms)); // default rounding mode: halves to even
+    return round_half_even(ms);
 }
 
 namespace {
