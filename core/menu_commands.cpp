@@ -28,7 +28,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScreen>
 
 namespace {
 
@@ -129,10 +128,8 @@ void Menu_Windows_Reset_Click() {
         return;
     Polvane& w = polvane();
     w.showNormal();
-    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    const int screen_height = screen ? screen->geometry().height() : 768;
     const Reset_Size size =
-        Reset_Main_Window_Size(Windows_Version(), screen_logical_ppi(), screen_height);
+        Reset_Main_Window_Size(Windows_Version(), screen_logical_ppi(), screen_height(w));
     // Sizes are the outer frame's; Qt sizes the client area inside it.
     const QSize outer(size.width_px, size.height_px);
     w.resize(outer - (w.frameGeometry().size() - w.geometry().size()));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,11 @@ int screen_logical_ppi() {
         return ppi_override;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? system_ppi(screen->logicalDotsPerInchY(), screen->devicePixelRatio()) : 96;
+}
+
+int screen_height(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 768;
 }
 
 int system_ppi(double scaled_dpi, double device_pixel_ratio) {

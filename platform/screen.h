@@ -8,6 +8,10 @@ int system_ppi(double scaled_dpi, double device_pixel_ratio);
 // 0 removes the override.
 void set_screen_ppi_override(int ppi);
 
+class QWidget;
+// Height in pixels of the screen a window is on (the primary one before it is shown).
+int screen_height(const QWidget& window);
+
 #include <QRect>
 
 #include <cstdint>
