@@ -16,6 +16,7 @@
 #include "editors/juno_panel.h"
 #include "panel/panel_redraw.h"
 #include "panel/picture_store.h"
+#include "platform/file_errors.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "sequencer/sequence_state.h"
@@ -28,13 +29,6 @@
 #include <cerrno>
 
 namespace {
-
-// Error numbers of the old file layer, which the messages show.
-constexpr int err_bad_file_name = 52;
-constexpr int err_disk_full = 61;
-constexpr int err_access = 75;
-constexpr int err_path_not_found = 76;
-constexpr int err_io = 57;
 
 bool is_open_mode(const QString& mode) {
     return mode.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0;
@@ -108,27 +102,6 @@ bool load_juno(const QByteArray& bytes) {
         Tone_Send();
     Juno_Update_Panel();
     return true;
-}
-
-void report_save_error(const QSaveFile& file, int system_error) {
-    int number = err_io;
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-        number =
-            QFileInfo(QFileInfo(file.fileName()).path()).isDir() ? err_access : err_path_not_found;
-        break;
-    case QFileDevice::PermissionsError:
-        number = err_access;
-        break;
-    case QFileDevice::ResourceError:
-        number = err_disk_full;
-        break;
-    default:
-        if (system_error == ENOSPC || system_error == EFBIG)
-            number = err_disk_full;
-        break;
-    }
-    MsgBox(QStringLiteral("Error %1: %2").arg(number).arg(file.errorString()), 16);
 }
 
 } // namespace
@@ -223,12 +196,12 @@ bool SYX_Save() {
              file.commit();
         const int system_error = errno;
         if (!ok) {
-            report_save_error(file, system_error);
+            MsgBox(Save_Error_Text(file, system_error), 16);
             file.cancelWriting();
             return false;
         }
     } else {
-        report_save_error(file, errno);
+        MsgBox(Save_Error_Text(file, errno), 16);
         return false;
     }
     Recent_Tone_Add(t.Tone_Path);

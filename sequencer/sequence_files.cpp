@@ -10,6 +10,7 @@
 #include "editors/editor_window.h"
 #include "editors/sequence_buttons.h"
 #include "panel/picture_store.h"
+#include "platform/file_errors.h"
 #include "platform/msgbox.h"
 #include "sequencer/sequence_file.h"
 #include "sequencer/sequence_playback.h"
@@ -20,24 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-namespace {
-
-// Error numbers of the old file layer, which the messages show.
-constexpr int Err_File_Not_Found = 53;
-constexpr int Err_Access = 75;
-constexpr int Err_Path_Not_Found = 76;
-
-QString error_text(int number, const QString& description) {
-    return QStringLiteral("Error %1: %2").arg(number).arg(description);
-}
-
-QString save_error(const QString& path, const QString& description) {
-    const QFileInfo info(path);
-    return error_text(info.dir().exists() ? Err_Access : Err_Path_Not_Found, description);
-}
-
-} // namespace
+#include <cerrno>
 
 QString Seq_File_Name(const QString& path) {
     QString dir = fd_state().Sequences_Dir.trimmed();
@@ -59,12 +43,12 @@ bool SEQ_Load(const QString& path, const QString& mode) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MsgBox(error_text(Err_Access, file.errorString()), 16);
+        MsgBox(File_Error_Text(Err_Access, file.errorString()), 16);
         return false;
     }
     const QByteArray bytes = file.read(Seq_File_Size);
     if (file.error() != QFileDevice::NoError) {
-        MsgBox(error_text(Err_Access, file.errorString()), 16);
+        MsgBox(File_Error_Text(Err_Access, file.errorString()), 16);
         return false;
     }
     const auto image =
@@ -131,11 +115,12 @@ bool SEQ_Save(QString* error) {
     }
 
     QSaveFile file(s.Seq_Path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fail(save_error(s.Seq_Path, file.errorString()));
+        return fail(Save_Error_Text(file, errno));
     // Flushed first: commit() does not notice a buffer that fails to reach the disk.
     if (file.write(content) != content.size() || !file.flush() || !file.commit()) {
-        const QString text = save_error(s.Seq_Path, file.errorString());
+        const QString text = Save_Error_Text(file, errno);
         file.cancelWriting();
         return fail(text);
     }

@@ -235,6 +235,8 @@ TEST_F(SequenceFiles, AFullDiskIsReportedAndTheOldFileStaysWhole) {
         EXPECT_FALSE(SEQ_Save(&error));
     }
     EXPECT_FALSE(error.isEmpty());
+    // Named as a full disk, as a tone save names it, not as a refused access.
+    EXPECT_TRUE(error.startsWith("Error 61: ")) << error.toStdString();
     EXPECT_EQ(seq().Seq_Saved, 0);
     EXPECT_EQ(read(path("kept.seq")), seq_bytes(30, 48, 63));
 }
