@@ -36,7 +36,6 @@ QString Seq_File_Name(const QString& path) {
 bool SEQ_Load(const QString& path, const QString& mode) {
     auto& s = seq();
     const bool open = mode.compare(QStringLiteral("Open"), Qt::CaseInsensitive) == 0;
-    s.Seq_File = Seq_File_Name(path);
     if (!QFileInfo(path).isFile()) {
         MsgBox(QStringLiteral("File not found: ") + path);
         return false;
@@ -59,6 +58,8 @@ bool SEQ_Load(const QString& path, const QString& mode) {
         return false;
     }
 
+    // Only a file that was read names the sequence: a failed open keeps the name of what is held.
+    s.Seq_File = Seq_File_Name(path);
     // A foreign file may hold any byte: tempo, range and base note stay within what the window
     // can show, so the file plays alike whether the window is open now or loads later.
     s.Seq_Tempo_Value = static_cast<int16_t>(Seq_Tempo_From_Byte(image->tempo));

@@ -179,7 +179,20 @@ TEST_F(SequenceFiles, BadFileInOpenModeKeepsTheGoodSequence) {
     EXPECT_EQ(seq().Seq_Data[5], 127);
     EXPECT_EQ(seq().Seq_Path, path("good.seq"));
     EXPECT_EQ(seq().Seq_Saved, 0);
-    EXPECT_EQ(seq().Seq_File, "bad.seq");
+}
+
+TEST_F(SequenceFiles, FileThatFailsToOpenDoesNotNameTheHeldSequence) {
+    write(path("good.seq"), seq_bytes(40, 48, 127));
+    write(path("bad.seq"), seq_bytes(40, 48, 0, "XYZ1"));
+    for (const char* mode : {"Open", "Soundcheck"})
+        for (const QString& failing : {path("bad.seq"), path("none.seq")}) {
+            ASSERT_TRUE(SEQ_Load(path("good.seq"), "Open"));
+            EXPECT_FALSE(SEQ_Load(failing, mode)) << mode;
+            // The window opened afterwards names the file whose sequence it shows and Save writes.
+            EXPECT_EQ(form<Sequencer>().windowTitle(), "Sequencer - GOOD.SEQ")
+                << mode << " " << failing.toStdString();
+            ASSERT_TRUE(unload_form<Sequencer>());
+        }
 }
 
 TEST_F(SequenceFiles, MissingFileIsReported) {
