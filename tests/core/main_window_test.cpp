@@ -7,11 +7,11 @@
 #include "platform/system.h"
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/file_dialog_driver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,15 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-namespace {
-void run_for(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-} // namespace
 
 using Main_Window = App_Fixture;
 

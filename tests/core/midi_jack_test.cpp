@@ -4,13 +4,12 @@
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
 #include "platform/midi.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/msgbox_recorder.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -20,12 +19,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void run_for(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The messages in jack_midi_dump's output: each line "  time: hex bytes  description".
 std::vector<Bytes> received(const QString& path) {

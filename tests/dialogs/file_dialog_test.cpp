@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_driver.h"
 
 #include <QAction>
@@ -55,18 +56,6 @@ QByteArray sequence_file(int16_t loud_cell) {
     for (int i = 0; i < 104; ++i)
         b.append(char(i == loud_cell ? 127 : 0));
     return b;
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 void send_mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {

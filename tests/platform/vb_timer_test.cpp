@@ -1,17 +1,9 @@
 #include "platform/vb_timer.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <gtest/gtest.h>
+#include "tests/support/event_loop.h"
 
-namespace {
-void run_for(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-} // namespace
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
 
 TEST(VbTimer, ZeroIntervalNeverTicksThoughEnabled) {
     VbTimer t(0, true);

@@ -8,11 +8,11 @@
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/file_size_limit.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QScrollBar>
 #include <QTest>
 
@@ -33,15 +33,6 @@ class SequenceFiles : public App_Fixture {
         b.append(char(base));
         b.append(QByteArray(104, char(fill)));
         return b;
-    }
-    void write(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 

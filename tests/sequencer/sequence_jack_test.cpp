@@ -6,11 +6,10 @@
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/event_loop.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <rtmidi/RtMidi.h>
 
@@ -21,12 +20,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 class SequenceJack : public App_Fixture {};
-
-void run_for(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 TEST_F(SequenceJack, BackwardPlaybackArrivesStepByStep) {
     if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
