@@ -1,7 +1,7 @@
 #include "editors/editor_window.h"
 
-#include "core/tone_name_dialog.h"
 #include "editors/editor_state.h"
+#include "editors/name_box.h"
 #include "editors/sequence_buttons.h"
 #include "panel/editor_artwork.h"
 #include "panel/panel_state.h"
@@ -84,19 +84,7 @@ Editor::Editor() {
     setObjectName(QStringLiteral("Editor"));
     setWindowTitle(QStringLiteral("Editor"));
     setFixedSize(528, 456);
-    Tone_Name = new QLineEdit(this);
-    Tone_Name->setObjectName(QStringLiteral("Tone_Name"));
-    Tone_Name->setReadOnly(true);
-    Tone_Name->setMaxLength(10);
-    QFont f = Tone_Name->font();
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    Tone_Name->setFont(f);
-    // Like the instrument's display: centred, no frame.
-    Tone_Name->setAlignment(Qt::AlignCenter);
-    Tone_Name->setFrame(false);
-    Tone_Name->setCursor(Qt::IBeamCursor);
-    TName_Opens_From(Tone_Name);
+    Tone_Name = Make_Name_Box(this);
 
     std::vector<const Control_Design*> by_tab;
     for (const Control_Design& d : parameter_design) {
@@ -153,7 +141,6 @@ Editor::Editor() {
     Use_Background(*this, Editor_Background());
     Pic_Polvane->setPicture(Polvane_Logo());
     Pic_Vorlan->setPicture(Vorlan_Logo());
-    Use_Display_Look(*Tone_Name);
 }
 
 std::vector<Pic_Box*> Editor::parameter_controls() const {

@@ -1,0 +1,23 @@
+#include "editors/name_box.h"
+
+#include "core/tone_name_dialog.h"
+#include "panel/editor_artwork.h"
+
+#include <QLineEdit>
+
+QLineEdit* Make_Name_Box(QWidget* editor) {
+    auto* box = new QLineEdit(editor);
+    box->setObjectName(QStringLiteral("Tone_Name"));
+    box->setReadOnly(true);
+    box->setMaxLength(10);
+    QFont f = box->font();
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    box->setFont(f);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrame(false);
+    box->setCursor(Qt::IBeamCursor);
+    Use_Display_Look(*box);
+    TName_Opens_From(box);
+    return box;
+}
