@@ -40,8 +40,15 @@ bool read_file(const QString& path, QByteArray& bytes) {
     QFile f(path);
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
         return false;
-    // Read with a bound, not by the reported size: a device reports 0 and may never end.
-    bytes = f.read(qint64(Syx_Max_File_Size) + 1);
+    // Read with a bound, not by the reported size: a device reports 0 and may never end. Small
+    // pieces, so a tone file does not cost a buffer of the largest size.
+    bytes.clear();
+    while (bytes.size() <= qsizetype(Syx_Max_File_Size)) {
+        const QByteArray piece = f.read(64 * 1024);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (bytes.size() > qsizetype(Syx_Max_File_Size))
         bytes.clear();
     return true;
