@@ -25,11 +25,8 @@ TEST(Screen, PixelsToTwipsStaysWithinSixteenBits) {
         int pixels;
         int16_t twips;
     } cases[] = {
-        {0, 0},
-        {100, 1500},
-        {-3, -45},
-        {2184, 32760},
-        {2200, 32767}, // 33000 twips: past the largest, not wrapped
+        {0, 0},          {100, 1500},   {-3, -45},
+        {2184, 32760},   {2200, 32767}, // 33000 twips: past the largest, not wrapped
         {-2200, -32768},
     };
     for (const auto& c : cases)
