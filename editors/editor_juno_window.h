@@ -9,6 +9,7 @@ class Editor_Juno : public Form {
     Q_OBJECT
   public:
     Editor_Juno();
+    void Form_Load() override;
 
     QLineEdit* Tone_Name;
     QLabel* PictureEnv; // the envelope graph, shown briefly after an envelope edit

@@ -2,6 +2,7 @@
 // checked against the stored tone, the control positions, the name box and the bytes handed to
 // the MIDI layer.
 #include "core/main_window.h"
+#include "core/menu_commands.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
@@ -17,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -96,6 +98,22 @@ TEST_F(EditorWindow, IsABorderlessPanelWithTheNameBoxLastInTheTabOrder) {
     focus(ed->Chorus_Mode);
     QTest::keyClick(ed->Chorus_Mode, Qt::Key_Tab);
     EXPECT_TRUE(ed->Tone_Name->hasFocus());
+}
+
+TEST_F(EditorWindow, AlphaJunoEditorIsABorderlessPanelNamedEditorToo) {
+    tones().Synth_Name = "Alpha Juno";
+    Synth_Select();
+    Editor_Juno& juno = form<Editor_Juno>();
+    ASSERT_TRUE(juno.frame()->isVisible());
+    // A close box would unload it with no command to bring it back.
+    EXPECT_TRUE(juno.sub_window()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(juno.windowTitle(), "Editor");
+    Menu_Windows_List();
+    QStringList listed;
+    for (QAction* a : polvane().Menu_Windows->actions())
+        if (a->objectName() == "Menu_Windows_List" && !a->isSeparator())
+            listed << a->text();
+    EXPECT_EQ(listed, QStringList{"&1 Editor"});
 }
 
 TEST_F(EditorWindow, NameBoxShowsCyanTextOnBlackActiveOrNot) {
