@@ -84,7 +84,9 @@ int load_jx8p(const QByteArray& bytes, bool open) {
             if (open && editors().Patch_Window_Open == 255)
                 Patch_Redraw();
         }
-        if (tones().Autosend == 1)
+        // Only a taken message changed what the instrument holds: a bank of other messages would
+        // otherwise send the unchanged tone once for each of them.
+        if (m.kind != SyxMessage::Kind::Other && tones().Autosend == 1)
             Tone_Send();
     }
     return tones_taken;

@@ -232,13 +232,27 @@ TEST_F(Tone_Files, AlphaJunoReaderNeedsFiftySevenBytesEndingInF7) {
     }
 }
 
-TEST_F(Tone_Files, AutosendSendsAfterEachMessageStart) {
+TEST_F(Tone_Files, AutosendSendsAfterEachMessageTaken) {
     auto& rec = platform::midi_use_recorder();
     midi().MIDI_Out_Enabled = 1;
     tones().Autosend = 1;
     SYX_Load(write("tone.syx", join({tone_message(), patch_message()})), "Open");
     // Twice the whole dump, each as its tone and patch messages.
     EXPECT_EQ(rec.sent().size(), 4u);
+
+    // Messages the reader skips change nothing on the instrument: the real MKS-70 bulk dump (114
+    // of them, no tone) sends nothing, and a foreign message before a tone adds no send.
+    const QString mks70 = folder.filePath("mks70.syx");
+    ASSERT_TRUE(QFile::copy(QString(POLVANE_FIXTURES) + "/mks70-bank-dump.syx", mks70));
+    for (const char* mode : {"Open", "Soundcheck"}) {
+        rec.events.clear();
+        SYX_Load(mks70, mode);
+        EXPECT_TRUE(rec.sent().empty()) << mode;
+    }
+    rec.events.clear();
+    const Bytes foreign = {0xF0, 0x41, 0x24, 0x00, 0x3A, 0x00, 0x00, 0x00, 0xF7};
+    SYX_Load(write("mixed.syx", join({foreign, foreign, tone_message()})), "Open");
+    EXPECT_EQ(rec.sent().size(), 2u) << "one dump after the tone, as its two messages";
 
     select("Alpha Juno");
     rec.events.clear();
