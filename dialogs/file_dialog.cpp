@@ -524,9 +524,9 @@ void File_Dlg::FD_List_Filter_Click() {
     const std::string ext = fd::Ext_For_Filter(s(entry));
     if (!ext.empty())
         fd_state().FD_Ext = q(ext);
-    else if (entry == fd::All_Files_Filter)
-        fd_state().FD_Mode = "Open_ALL";
-    files_pattern_ = "*" + fd_state().FD_Ext;
+    // All Files lists every file and keeps the dialog's task: a mode without an OK action would
+    // leave an open or a save that nothing can finish but Cancel.
+    files_pattern_ = entry == fd::All_Files_Filter ? QStringLiteral("*") : "*" + fd_state().FD_Ext;
     Files_Refresh();
 }
 

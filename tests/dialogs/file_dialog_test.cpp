@@ -276,15 +276,45 @@ TEST_F(File_Dialog, FilterEntriesAndTheFolderKeptAtClose) {
     d.FD_List_Filter->setCurrentIndex(0);
     d.FD_List_Filter_Click();
     EXPECT_EQ(fd_state().FD_Ext, ".SYX");
-    d.FD_List_Filter->setCurrentIndex(1);
+    d.FD_List_Filter->setCurrentIndex(0);
     d.FD_List_Filter_Click();
-    EXPECT_EQ(fd_state().FD_Mode, "Open_ALL");
-    EXPECT_EQ(d.Files_Pattern(), "*.SYX");
-
-    fd_state().FD_Mode = "Open_SYX";
     d.Set_Dirs_Folder(tones_dir.path() + "/Sub");
     d.FD_Button_Cancel_Click();
     EXPECT_EQ(fd_state().Tones_Dir, tones_dir.path() + "/Sub");
+}
+
+TEST_F(File_Dialog, AllFilesListsEveryFileAndTheOpenOrSaveStillFinishes) {
+    write(in_tones("Brass.bin"), fixture_tone());
+    write(in_tones("notes.txt"), "x");
+    write(in_tones("piano.syx"), fixture_tone());
+    auto all_files = [](File_Dlg& d) {
+        d.FD_List_Filter->setCurrentIndex(1);
+        d.FD_List_Filter_Click();
+    };
+    File_Dlg& d = open("Open_SYX");
+    EXPECT_EQ(file_names(d), QStringList{"piano.syx"});
+    all_files(d);
+    EXPECT_EQ(file_names(d), (QStringList{"Brass.bin", "notes.txt", "piano.syx"}));
+    double_click_file(d, "Brass.bin");
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(tones().Tone_Path, in_tones("Brass.bin"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The typed name still takes the kind's extension.
+    File_Dlg& save = open("SaveAs_SYX");
+    all_files(save);
+    type(save.FD_FileName, "Strings");
+    click(save.FD_Button_Ok);
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(read(in_tones("Strings.syx")).size(), Syx_File_Size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Back on the kind's entry the list is the kind's files again.
+    File_Dlg& again = open("Open_SYX");
+    all_files(again);
+    again.FD_List_Filter->setCurrentIndex(0);
+    again.FD_List_Filter_Click();
+    EXPECT_EQ(file_names(again), (QStringList{"piano.syx", "Strings.syx"}));
 }
 
 TEST_F(File_Dialog, TypedNameAndEnterOpensTheToneAndCloses) {
