@@ -560,9 +560,10 @@ void File_Dlg::Form_Load() {
     previewed_seq_ = false;
     Focus_Off();
     if (QMdiSubWindow* sub = sub_window()) {
-        // A fixed dialog border: no minimise or maximise box.
+        // A fixed dialog border: no minimise or maximise box. The title bar draws the close box
+        // only for a window with a system menu.
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->adjustSize();
     }
     const File_Dialog_State& set = fd_state();

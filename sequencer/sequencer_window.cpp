@@ -256,8 +256,9 @@ void Sequencer::Form_Load() {
     frame()->move(frame()->x(), twips_to_pixels(s.Seq_Top));
     frame()->move(twips_to_pixels(s.Seq_Left), frame()->y());
     if (QMdiSubWindow* sub = sub_window()) {
+        // The title bar draws its close box only for a window with a system menu.
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->adjustSize();
     }
     s.Seq_Window_Open = 255;

@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/close_box.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_driver.h"
 
@@ -315,6 +316,17 @@ TEST_F(File_Dialog, AllFilesListsEveryFileAndTheOpenOrSaveStillFinishes) {
     again.FD_List_Filter->setCurrentIndex(0);
     again.FD_List_Filter_Click();
     EXPECT_EQ(file_names(again), (QStringList{"piano.syx", "Strings.syx"}));
+}
+
+TEST_F(File_Dialog, ItsCloseBoxClosesItAsCancelDoes) {
+    QDir(tones_dir.path()).mkdir("Sub");
+    File_Dlg& d = open("Open_SYX");
+    d.Set_Dirs_Folder(tones_dir.path() + "/Sub");
+    ASSERT_TRUE(click_close_box(d.sub_window())) << "the title bar shows no close box";
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(app().Open_Dialog, "");
+    EXPECT_TRUE(polvane().Menu_File->isEnabled());
+    EXPECT_EQ(fd_state().Tones_Dir, tones_dir.path() + "/Sub");
 }
 
 TEST_F(File_Dialog, TypedNameAndEnterOpensTheToneAndCloses) {

@@ -10,6 +10,7 @@
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/close_box.h"
 #include "tests/support/file_dialog_driver.h"
 
 #include <QComboBox>
@@ -367,6 +368,19 @@ TEST_F(SequencerWindow, AFailingOutputStopsTheStepAfterOneReport) {
     EXPECT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
     EXPECT_EQ(seq().Seq_Step, 3) << "the steps go on without sound";
+}
+
+TEST_F(SequencerWindow, ItsCloseBoxClosesItAndStopsPlayback) {
+    Sequencer_Show();
+    Sequencer* w = loaded_form<Sequencer>();
+    ASSERT_NE(w, nullptr);
+    seq().Seq_Running = 255;
+    polvane().Seq_Tmr.setEnabled(true);
+    ASSERT_TRUE(click_close_box(w->sub_window())) << "the title bar shows no close box";
+    EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
+    EXPECT_EQ(seq().Seq_Window_Open, 0);
+    EXPECT_EQ(seq().Seq_Running, 0);
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
 }
 
 } // namespace
