@@ -71,6 +71,9 @@ Polvane::Polvane() {
     // The old MDI frame could be made smaller than its children (they scroll), as the
     // default sizes of Windows > Reset Settings need.
     mdi->setMinimumSize(1, 1);
+    // A closed dialog hands the front back to the window that had it, not to the first one made,
+    // which would bury the Sequencer under the editor after every dialog.
+    mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdi);
     set_mdi_host(mdi);
     build_menus();

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
@@ -368,6 +369,20 @@ TEST_F(SequencerWindow, AFailingOutputStopsTheStepAfterOneReport) {
     EXPECT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
     EXPECT_EQ(seq().Seq_Step, 3) << "the steps go on without sound";
+}
+
+TEST_F(SequencerWindow, StaysInFrontAfterADialogCloses) {
+    Sequencer_Show();
+    QMdiSubWindow* sub = loaded_form<Sequencer>()->sub_window();
+    ASSERT_EQ(polvane().mdi->activeSubWindow(), sub);
+    polvane().Menu_Tone_Name->trigger();
+    ASSERT_EQ(app().Open_Dialog, "TName");
+    QTest::keyClick(loaded_form<TName>()->Tone_Name, Qt::Key_Escape);
+    ASSERT_EQ(app().Open_Dialog, "");
+    // The dialog's window goes away with the deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(polvane().mdi->activeSubWindow(), sub) << "not buried under the editor";
 }
 
 TEST_F(SequencerWindow, ItsCloseBoxClosesItAndStopsPlayback) {
