@@ -67,7 +67,8 @@ bool SEQ_Load(const QString& path, const QString& mode) {
     s.Seq_Base_Note = static_cast<uint8_t>(
         Seq_Base_From(s.Seq_Range_Index, Seq_Trans_From_Base(image->base_note)));
     Seq_Set_Interval(s.Seq_Tempo_Value);
-    Sequencer* window = open && s.Seq_Window_Open == 255 ? loaded_form<Sequencer>() : nullptr;
+    // A preview replaces the held sequence too: the open window shows what now plays and edits.
+    Sequencer* window = s.Seq_Window_Open == 255 ? loaded_form<Sequencer>() : nullptr;
     if (window)
         window->Show_File_Settings();
     for (int i = 0; i < Seq_Cell_Count; ++i)

@@ -10,7 +10,9 @@
 #include "platform/midi_recorder.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "sequencer/sequence_files.h"
 #include "sequencer/sequence_state.h"
+#include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/close_box.h"
 #include "tests/support/file_bytes.h"
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -327,6 +330,27 @@ TEST_F(File_Dialog, ItsCloseBoxClosesItAsCancelDoes) {
     EXPECT_EQ(app().Open_Dialog, "");
     EXPECT_TRUE(polvane().Menu_File->isEnabled());
     EXPECT_EQ(fd_state().Tones_Dir, tones_dir.path() + "/Sub");
+}
+
+TEST_F(File_Dialog, OpenSequencerShowsTheSequenceAPreviewLeftHeld) {
+    write(in_tones("held.seq"), sequence_file(0));
+    QByteArray other = sequence_file(50);
+    other[4] = char(100);
+    write(in_tones("other.seq"), other);
+    ASSERT_TRUE(SEQ_Load(in_tones("held.seq"), "Open"));
+    Sequencer_Show();
+    Sequencer& w = *loaded_form<Sequencer>();
+
+    File_Dlg& d = open("Open_SEQ");
+    press_file(d, "other.seq");
+    ASSERT_EQ(seq().Seq_Data[50], 127);
+    d.FD_Button_Cancel_Click();
+    EXPECT_EQ(w.Seq_Tempo->value(), 100);
+    EXPECT_EQ(w.windowTitle(), "Sequencer - OTHER.SEQ");
+    // The matrix already shows the held cells: drawing them afresh changes nothing.
+    const QImage shown = w.Seq_Matrix->Picture().toImage();
+    w.Seq_Redraw();
+    EXPECT_EQ(w.Seq_Matrix->Picture().toImage(), shown);
 }
 
 TEST_F(File_Dialog, TypedNameAndEnterOpensTheToneAndCloses) {
