@@ -3,8 +3,11 @@
 
 #include "platform/midi.h"
 
-#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
+
+#ifdef POLVANE_HAVE_JACK
+#include <jack/jack.h>
+#endif
 
 #include <map>
 
@@ -28,6 +31,7 @@ void on_rtmidi_error(RtMidiError::Type type, const std::string&, void* user) {
         static_cast<Error_Sink*>(user)->failed = true;
 }
 
+#ifdef POLVANE_HAVE_JACK
 void say_nothing(const char*) {}
 
 // RtMidi's JACK ports print to the console when no server runs, before an error callback can be
@@ -41,6 +45,12 @@ bool jack_server_running() {
     jack_client_close(probe);
     return true;
 }
+#else
+// Without JACK's own library RtMidi is left to find the server itself.
+bool jack_server_running() {
+    return true;
+}
+#endif
 
 std::vector<RtMidi::Api> device_apis() {
     std::vector<RtMidi::Api> compiled;
