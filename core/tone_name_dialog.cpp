@@ -23,8 +23,14 @@
 
 namespace {
 
-// Opens the dialog on a click or a key in a name box; Tab and bare modifier keys only pass
-// through, so the keyboard can still move past the box.
+// Keys that type a character, Enter, Esc and Backspace among them, open the dialog; Tab moves on,
+// and arrows, paging and function keys, which type nothing, leave the box alone.
+bool types_a_character(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab &&
+           key.key() != Qt::Key_Delete;
+}
+
+// Opens the dialog on a click or a typed key in a name box.
 class Name_Box_Opener : public QObject {
   public:
     using QObject::QObject;
@@ -38,19 +44,9 @@ class Name_Box_Opener : public QObject {
         }
         if (event->type() == QEvent::MouseButtonPress) {
             TName_Open();
-        } else if (event->type() == QEvent::KeyPress) {
-            switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Shift:
-            case Qt::Key_Control:
-            case Qt::Key_Alt:
-            case Qt::Key_Meta:
-            case Qt::Key_AltGr:
-                break;
-            default:
-                TName_Open();
-            }
+        } else if (event->type() == QEvent::KeyPress &&
+                   types_a_character(*static_cast<QKeyEvent*>(event))) {
+            TName_Open();
         }
         return QObject::eventFilter(watched, event);
     }

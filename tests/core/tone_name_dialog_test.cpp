@@ -255,14 +255,28 @@ TEST_F(Tone_Name_Dialog, OpensFromTheMenuAndBothNameBoxesOnlyWhileNoDialogIsOpen
     }
 }
 
-TEST_F(Tone_Name_Dialog, TabMovesPastTheEditorNameBoxWithoutOpeningTheDialog) {
-    start_with_factory_tone();
-    QLineEdit* box = form<Editor>().Tone_Name;
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Tab);
-    QTest::keyClick(box, Qt::Key_Shift);
-    EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(app().Open_Dialog, "");
+// Only a key that types a character opens the dialog: a keyboard user tabbing through the panel
+// who lands on the name box and presses an arrow or Page Down goes on editing.
+TEST_F(Tone_Name_Dialog, OnlyKeysThatTypeACharacterOpenTheDialogFromTheEditorNameBox) {
+    const std::pair<Qt::Key, bool> keys[] = {
+        {Qt::Key_Tab, false},    {Qt::Key_Shift, false},    {Qt::Key_Up, false},
+        {Qt::Key_Down, false},   {Qt::Key_Left, false},     {Qt::Key_Right, false},
+        {Qt::Key_PageUp, false}, {Qt::Key_PageDown, false}, {Qt::Key_Home, false},
+        {Qt::Key_End, false},    {Qt::Key_Insert, false},   {Qt::Key_Delete, false},
+        {Qt::Key_F5, false},     {Qt::Key_A, true},         {Qt::Key_0, true},
+        {Qt::Key_Space, true},   {Qt::Key_Return, true},    {Qt::Key_Backspace, true},
+        {Qt::Key_Escape, true},
+    };
+    for (const auto& [key, opens] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        start_with_factory_tone();
+        QLineEdit* box = form<Editor>().Tone_Name;
+        box->setFocus();
+        QTest::keyClick(box, key);
+        EXPECT_EQ(dialog() != nullptr, opens);
+        EXPECT_EQ(app().Open_Dialog.toStdString(), opens ? "TName" : "");
+        destroy_window();
+    }
 }
 
 // Ctrl+X is Exit and Ctrl+C is Close MIDI Output, but in a box the user types into they cut and
