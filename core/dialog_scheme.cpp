@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMetaObject>
+#include <QPointer>
 
 namespace {
 
@@ -52,6 +53,13 @@ void set_menus_enabled(bool enabled) {
         m->setEnabled(enabled);
 }
 
+// The widget that had the keyboard when the dialog opened. Disabling the editors takes the focus
+// from it, and Qt does not hand it back when they are enabled again.
+QPointer<QWidget>& focus_before_dialog() {
+    static QPointer<QWidget> w;
+    return w;
+}
+
 } // namespace
 
 Dialog_Notifier& dialog_notifier() {
@@ -60,6 +68,7 @@ Dialog_Notifier& dialog_notifier() {
 }
 
 void Dialog_Begin(QWidget* dialog, const QString& name) {
+    focus_before_dialog() = QApplication::focusWidget();
     if (Editor* e = loaded_form<Editor>())
         e->Timer1.setEnabled(false);
     Focus_Off();
@@ -102,6 +111,8 @@ void Dialog_End() {
     app().Open_Dialog.clear();
     Menus_Enable();
     panel().Current_Control = panel().Saved_Control;
+    if (QWidget* w = focus_before_dialog(); w && w->isEnabled() && w->isVisible())
+        w->setFocus(Qt::OtherFocusReason);
     if (Editor* e = loaded_form<Editor>())
         e->Timer1.setEnabled(true);
     emit dialog_notifier().ended();

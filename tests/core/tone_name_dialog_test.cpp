@@ -9,6 +9,7 @@
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"
+#include "platform/pic_box.h"
 #include "tests/support/app_fixture.h"
 
 #include <QApplication>
@@ -329,4 +330,33 @@ TEST_F(Tone_Name_Dialog, PromptShowsItsWholeText) {
     QLabel* prompt = dialog()->Label1;
     EXPECT_LE(prompt->fontMetrics().horizontalAdvance(prompt->text()), prompt->width());
     unload_form<TName>();
+}
+
+// The keyboard goes back to the control that had it: a keyboard user renames the tone and goes
+// on editing the marked control, instead of typing into the name box, which would open the dialog
+// again at the next character.
+TEST_F(Tone_Name_Dialog, TheFocusedControlHasTheKeyboardAgainAfterTheDialogCloses) {
+    const std::pair<const char*, std::function<void(TName&)>> closers[] = {
+        {"Esc", [](TName& d) { QTest::keyClick(d.Tone_Name, Qt::Key_Escape); }},
+        {"Enter", [](TName& d) { QTest::keyClick(d.Tone_Name, Qt::Key_Return); }},
+    };
+    for (const auto& [name, close_dialog] : closers) {
+        SCOPED_TRACE(name);
+        start_with_factory_tone();
+        Editor& e = form<Editor>();
+        e.VCF_Res->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(e.VCF_Res));
+        polvane().Menu_Tone_Name->trigger();
+        ASSERT_NE(dialog(), nullptr);
+        close_dialog(*dialog());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialog(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(e.VCF_Res));
+        const uint8_t before = tones().Tone_Data[35];
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(tones().Tone_Data[35], before > 0 ? before - 1 : 0);
+        EXPECT_EQ(dialog(), nullptr);
+        destroy_window();
+    }
 }
