@@ -4,6 +4,7 @@
 #include "panel/panel_style.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
+#include "platform/screen.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -166,11 +167,13 @@ void FD_Pics() {
     set(d->FD_Button_Ok_Pic, Dlg2_Ok());
     set(d->FD_Button_Cancel, Dlg2_Up());
     set(d->FD_Button_Cancel_Pic, Dlg2_Cancel());
-    at(d->FD_Button_Ok, 266, 16);
+    // The design's places (266, 16 and 342, 16 at 96 ppi) follow the screen like the twips-placed
+    // lists beside them, or at 120 ppi the buttons would cover the folder list.
+    at(d->FD_Button_Ok, twips_to_pixels(3990), twips_to_pixels(240));
     d->FD_Button_Ok->resize(65, 34);
     at(d->FD_Button_Ok_Pic, 6, 5);
     d->FD_Button_Ok_Pic->resize(51, 20);
-    at(d->FD_Button_Cancel, 342, 16);
+    at(d->FD_Button_Cancel, twips_to_pixels(5130), twips_to_pixels(240));
     d->FD_Button_Cancel->resize(65, 34);
     at(d->FD_Button_Cancel_Pic, 6, 5);
     d->FD_Button_Cancel_Pic->resize(51, 20);

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -807,6 +808,26 @@ TEST_F(File_Dialog, SaveAsPutsTheBackupBackAfterWriting) {
     click(d.FD_Button_Ok);
     EXPECT_EQ(t.Tone_Data[30], 11);
     EXPECT_EQ(read(in_tones("x.syx")).size(), Syx_File_Size);
+}
+
+// On a screen of 120 pixels per inch the designed controls grow with the twips; OK and Cancel
+// must move with them, not sit over the folder list at their 96-ppi places.
+TEST_F(File_Dialog, OkAndCancelStayClearOfTheListsAt120Ppi) {
+    destroy_window();
+    start(120);
+    File_Dlg& d = open("Open_SYX");
+    const auto rect = [](QWidget* w) { return w->geometry(); };
+    const QRect ok = rect(d.FD_Button_Ok), cancel = rect(d.FD_Button_Cancel);
+    EXPECT_EQ(ok.size(), QSize(65, 34)) << "the artwork keeps its pixel size";
+    EXPECT_EQ(cancel.size(), QSize(65, 34));
+    for (QWidget* w : {static_cast<QWidget*>(d.FD_List_Dirs), static_cast<QWidget*>(d.FD_Label_Dir),
+                       static_cast<QWidget*>(d.FD_SYX), static_cast<QWidget*>(d.FD_FileName)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(ok.intersects(rect(w)));
+        EXPECT_FALSE(cancel.intersects(rect(w)));
+    }
+    EXPECT_FALSE(ok.intersects(cancel));
+    EXPECT_TRUE(d.rect().contains(cancel));
 }
 
 TEST_F(File_Dialog, ArtworkGeometryAfterLoad) {
