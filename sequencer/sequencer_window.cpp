@@ -6,6 +6,7 @@
 #include "core/midi_output.h"
 #include "editors/editor_window.h"
 #include "editors/sequence_buttons.h"
+#include "panel/panel_style.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
 #include "platform/msgbox.h"
@@ -37,7 +38,7 @@ const char* const Trans_Entries[] = {"C", "C#", "D", "D#", "E", "F", "F#",
 
 QPixmap led_picture(QColor colour) {
     QPixmap p(10, 10);
-    p.fill(QColor(128, 128, 128));
+    p.fill(panel_style::Panel_Grey);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QColor(32, 32, 32));
@@ -208,7 +209,7 @@ Sequencer::Sequencer() {
 
 void Sequencer::paintEvent(QPaintEvent*) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(128, 128, 128));
+    g.fillRect(rect(), panel_style::Panel_Grey);
     QFont f = font();
     f.setPixelSize(9);
     f.setBold(true);
@@ -375,7 +376,7 @@ void Sequencer::Seq_Redraw() {
     QPixmap surface = Seq_Matrix->Picture();
     if (surface.size() != Seq_Matrix->size()) {
         surface = QPixmap(Seq_Matrix->size());
-        surface.fill(QColor(128, 128, 128));
+        surface.fill(panel_style::Panel_Grey);
     }
     QPainter g(&surface);
     const auto& s = seq();
