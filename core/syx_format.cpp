@@ -61,14 +61,15 @@ std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size) {
 
 JunoFile read_juno_file(const uint8_t* data, size_t size) {
     JunoFile file;
-    if (size != Juno_File_Size)
+    if (size != Juno_File_Size && size != Juno_Short_File_Size)
         return file;
-    if (data[Juno_File_Size - 1] != 0xF7) {
+    if (data[size - 1] != 0xF7) {
         file.status = JunoFile::Status::WrongHeader;
         return file;
     }
     file.status = JunoFile::Status::Ok;
-    for (size_t i = 0; i < file.tone.size(); ++i)
+    const size_t taken = size - header_size - 1;
+    for (size_t i = 0; i < taken; ++i)
         file.tone[i] = data_byte(data[header_size + i]);
     return file;
 }

@@ -15,6 +15,8 @@ constexpr size_t Syx_Max_File_Size = 1024 * 1024;
 
 constexpr size_t Jx8p_File_Size = 89;
 constexpr size_t Juno_File_Size = 57;
+// The instrument's own all-parameters message: the 36 parameters and the ten name codes only.
+constexpr size_t Juno_Short_File_Size = 54;
 
 struct SyxMessage {
     enum class Kind {
@@ -39,5 +41,6 @@ struct JunoFile {
     std::array<uint8_t, 49> tone{};
 };
 
-// An Alpha Juno file is 57 bytes ending in F7; its header bytes are not compared.
+// An Alpha Juno file is 57 bytes ending in F7, or 54 as the instrument sends a tone (bytes 46..48
+// of the tone are then 0); its header bytes are not compared.
 JunoFile read_juno_file(const uint8_t* data, size_t size);

@@ -54,9 +54,10 @@ Bytes read_fixture(const std::string& name) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-Bytes juno_file() {
+// 49 tone bytes, or the instrument's own 46 (parameters and name only).
+Bytes juno_file(int tone_bytes = 49) {
     Bytes f = {0xF0, 0x41, 0x35, 0x00, 0x23, 0x20, 0x01};
-    for (int i = 0; i < 49; ++i)
+    for (int i = 0; i < tone_bytes; ++i)
         f.push_back(static_cast<uint8_t>(i + 1));
     f.push_back(0xF7);
     return f;
@@ -152,10 +153,12 @@ TEST(Jx8pScanner, Mks70BulkDumpHoldsNoTone) {
         EXPECT_EQ(m.kind, Kind::Other);
 }
 
-TEST(JunoReader, NeedsFiftySevenBytesEndingInF7) {
+TEST(JunoReader, NeedsFiftySevenOrFiftyFourBytesEndingInF7) {
     using S = JunoFile::Status;
     Bytes bad_end = juno_file();
     bad_end[56] = 0x00;
+    Bytes short_bad_end = juno_file(46);
+    short_bad_end[53] = 0x00;
     Bytes longer = juno_file();
     longer.push_back(0xF7);
     Bytes foreign_header = juno_file();
@@ -169,6 +172,10 @@ TEST(JunoReader, NeedsFiftySevenBytesEndingInF7) {
         {"56 bytes", cut(juno_file(), 56), S::WrongLength},
         {"58 bytes", longer, S::WrongLength},
         {"last byte not F7", bad_end, S::WrongHeader},
+        {"54 bytes", juno_file(46), S::Ok},
+        {"53 bytes", juno_file(45), S::WrongLength},
+        {"55 bytes", juno_file(47), S::WrongLength},
+        {"54 bytes, last not F7", short_bad_end, S::WrongHeader},
         {"JX-8P tone file", join({tone_message(), patch_message()}), S::WrongLength},
         {"empty", {}, S::WrongLength},
         {"other header", foreign_header, S::Ok},
@@ -184,4 +191,13 @@ TEST(JunoReader, TakesFortyNineBytesClampedTo127) {
     ASSERT_EQ(j.status, JunoFile::Status::Ok);
     for (int i = 0; i < 49; ++i)
         EXPECT_EQ(j.tone[i], i == 40 ? 127 : i + 1) << i;
+}
+
+TEST(JunoReader, InstrumentsOwnFormLeavesTheLastThreeBytesZero) {
+    Bytes file = juno_file(46);
+    file[7 + 45] = 0x90;
+    const JunoFile j = read_juno_file(file.data(), file.size());
+    ASSERT_EQ(j.status, JunoFile::Status::Ok);
+    for (int i = 0; i < 49; ++i)
+        EXPECT_EQ(j.tone[i], i == 45 ? 127 : i < 46 ? i + 1 : 0) << i;
 }

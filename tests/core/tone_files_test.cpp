@@ -232,6 +232,28 @@ TEST_F(Tone_Files, AlphaJunoReaderNeedsFiftySevenBytesEndingInF7) {
     }
 }
 
+TEST_F(Tone_Files, AlphaJunoTakesTheInstrumentsOwnFiftyFourBytesAndSavesFiftySeven) {
+    select("Alpha Juno");
+    std::fill(tones().Juno_Data, tones().Juno_Data + 49, 99);
+    Bytes own = {0xF0, 0x41, 0x35, 0x00, 0x23, 0x20, 0x01};
+    for (int i = 0; i < 46; ++i)
+        own.push_back(static_cast<uint8_t>(i));
+    own.push_back(0xF7);
+    const QString path = write("own.syx", own);
+
+    SYX_Load(path, "Open");
+    EXPECT_TRUE(boxes.calls.empty());
+    for (int i = 0; i < 49; ++i)
+        EXPECT_EQ(tones().Juno_Data[i], i < 46 ? i : 0) << i;
+    EXPECT_EQ(tones().Tone_Path, path);
+
+    Menu_File_SYX_Save_Click();
+    const Bytes saved = read_bytes(path);
+    ASSERT_EQ(saved.size(), 57u);
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 53), Bytes(own.begin(), own.begin() + 53));
+    EXPECT_EQ(Bytes(saved.begin() + 53, saved.end()), (Bytes{0, 0, 0, 0xF7}));
+}
+
 TEST_F(Tone_Files, AutosendSendsAfterEachMessageTaken) {
     auto& rec = platform::midi_use_recorder();
     midi().MIDI_Out_Enabled = 1;
