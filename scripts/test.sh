@@ -11,30 +11,67 @@ cmake --build "$build"
 # MIDI tests check the bytes that really arrive. They read where from these variables:
 # POLVANE_JACK_SERVER (server name), POLVANE_JACK_DUMP (the receiver's output file),
 # POLVANE_JACK_DUMP_PID (the receiver, which a test may stop) and POLVANE_JACK_PORT.
-jack_pids=()
+#
+# JACK registers at most eight servers, and a killed server keeps its slot until a server of the
+# same name starts: one name per build folder reuses the slot of a run that was cut short.
+# The server is temporary: it leaves by itself, cleanly, once its last client has gone. A keeper
+# client holds it up between the tests; the clients leave after a bounded time, so a server
+# orphaned by a killed run ends too.
+jack_name="polvane-test-$(printf %s "$build" | cksum | cut -d ' ' -f 1)"
+jack_life=900
+jack_pid="" keeper_pid="" dump_pid=""
 stop_jack() {
-    for pid in "${jack_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${jack_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    jack_pids=()
+    # SIGINT lets the clients close their connections; killed ones would make the server abort.
+    for pid in $dump_pid $keeper_pid; do kill -INT "$pid" 2>/dev/null || true; done
+    for pid in $dump_pid $keeper_pid; do wait "$pid" 2>/dev/null || true; done
+    dump_pid="" keeper_pid=""
+    [ -n "$jack_pid" ] || return 0
+    for _ in $(seq 50); do
+        kill -0 "$jack_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$jack_pid" 2>/dev/null || true
+    wait "$jack_pid" 2>/dev/null || true
+    jack_pid=""
 }
 trap stop_jack EXIT
-if command -v jackd >/dev/null 2>&1 && command -v jack_midi_dump >/dev/null 2>&1; then
-    export JACK_DEFAULT_SERVER="polvane-test-$$" JACK_NO_AUDIO_RESERVATION=1
-    jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy >"$build/jackd.log" 2>&1 &
-    jack_pids+=($!)
-    if timeout 10 jack_wait -w >/dev/null 2>&1; then
-        stdbuf -oL jack_midi_dump >"$build/jack_midi_dump.log" 2>&1 &
-        dump_pid=$!
-        jack_pids=("$dump_pid" "${jack_pids[@]}")
-        for _ in $(seq 50); do
-            jack_lsp 2>/dev/null | grep -qx "midi-monitor:input" && break
-            sleep 0.1
-        done
-        export POLVANE_JACK_SERVER="$JACK_DEFAULT_SERVER" POLVANE_JACK_PORT="midi-monitor:input"
-        export POLVANE_JACK_DUMP="$build/jack_midi_dump.log" POLVANE_JACK_DUMP_PID="$dump_pid"
-    else
-        echo "jackd did not start; the JACK end-to-end tests are skipped" >&2
-    fi
+jack_fail() {
+    echo "The JACK end-to-end tests cannot run: $1. Server log ($build/jackd.log):" >&2
+    tail -n 20 "$build/jackd.log" >&2 || true
+    exit 1
+}
+# A receiver writing every message it gets to $1, for the tests to read.
+start_dump() {
+    timeout -s INT "$jack_life" stdbuf -oL jack_midi_dump >"$1" 2>&1 &
+    dump_pid=$!
+    for _ in $(seq 50); do
+        jack_lsp 2>/dev/null | grep -qx "midi-monitor:input" && break
+        sleep 0.1
+    done
+    jack_lsp 2>/dev/null | grep -qx "midi-monitor:input" || jack_fail "jack_midi_dump's port did not appear"
+    export POLVANE_JACK_DUMP="$1" POLVANE_JACK_DUMP_PID="$dump_pid"
+}
+if command -v jackd >/dev/null 2>&1; then
+    command -v jack_midi_dump >/dev/null 2>&1 || jack_fail "jack_midi_dump is not installed"
+    # No client may start a server of its own (with real audio) when ours is not up.
+    export JACK_DEFAULT_SERVER="$jack_name" JACK_NO_AUDIO_RESERVATION=1 JACK_NO_START_SERVER=1
+    jackd --no-realtime --temporary -n "$jack_name" -d dummy >"$build/jackd.log" 2>&1 &
+    jack_pid=$!
+    # A client that merely looks (jack_wait, jack_lsp) would end a temporary server as it leaves,
+    # so the keeper is the first client: it fails at once until the server is up.
+    for _ in $(seq 100); do
+        kill -0 "$jack_pid" 2>/dev/null || jack_fail "jackd exited"
+        timeout -s INT "$jack_life" jack_midi_dump polvane-keeper >/dev/null 2>&1 &
+        keeper_pid=$!
+        sleep 0.1
+        kill -0 "$keeper_pid" 2>/dev/null && break
+        keeper_pid=""
+    done
+    [ -n "$keeper_pid" ] || jack_fail "jackd did not accept clients within 10 s"
+    start_dump "$build/jack_midi_dump.log"
+    export POLVANE_JACK_SERVER="$jack_name" POLVANE_JACK_PORT="midi-monitor:input"
+else
+    echo "jackd is not installed; the JACK end-to-end tests are skipped" >&2
 fi
 
 status=0

@@ -58,13 +58,9 @@ class EditorJack : public App_Fixture {
 };
 
 TEST_F(EditorJack, SliderDragArrivesByteExactAtAJackClient) {
+    if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
+        GTEST_SKIP() << "no JACK server started by the test script";
     start();
-    // jack_lsp fails at once without a server; the monitor would wait for one forever.
-    QProcess probe;
-    probe.start("jack_lsp", {});
-    if (!probe.waitForFinished(3000) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
-        GTEST_SKIP() << "no JACK server is running";
     monitor.start("jack_midi_dump", {Monitor});
     ASSERT_TRUE(monitor.waitForStarted(3000));
     platform::midi_set_backend(platform::make_rtmidi_backend());

@@ -31,7 +31,7 @@ TEST_F(SequenceJack, BackwardPlaybackArrivesStepByStep) {
         receiver = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, "polvane-seq-check");
         receiver->openVirtualPort("in");
     } catch (const RtMidiError& e) {
-        GTEST_SKIP() << "no JACK input port: " << e.getMessage();
+        FAIL() << "no JACK input port: " << e.getMessage();
     }
     platform::midi_set_backend(platform::make_rtmidi_backend());
     start();
