@@ -62,7 +62,7 @@ QString Read_Mounts() {
     return QString::fromLocal8Bit(f.readAll());
 }
 
-enum { Shift_Alt = 4, VK_Esc = 27, VK_Space = 32 };
+enum { Shift_Alt = 4, VK_Enter = 13, VK_Esc = 27, VK_Space = 32 };
 
 QString Folder_For(fd::Kind_Dir kind) {
     File_Dialog_State& set = fd_state();
@@ -288,7 +288,6 @@ void File_Dlg::build() {
             [this] { FD_List_Filter_Click(); });
     connect(FD_List_Drives, QOverload<int>::of(&QComboBox::activated), this,
             [this] { FD_List_Drives_Change(); });
-    connect(FD_FileName, &QLineEdit::returnPressed, this, [this] { FD_Button_Ok_Click(); });
     // The lists' own mouse handling runs after the dialog's, through their viewports.
     FD_List_Files->viewport()->installEventFilter(this);
     FD_List_Dirs->viewport()->installEventFilter(this);
@@ -309,6 +308,12 @@ bool File_Dlg::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (Form_KeyDown(vk_from_qt(*key), shift_state(key->modifiers())))
             return true;
+        // Enter is the name box's own key: handled here, before the box, so an OK that closes the
+        // dialog never returns into the deleted box's key handling.
+        if (watched == FD_FileName && vk_from_qt(*key) == VK_Enter) {
+            FD_Button_Ok_Click();
+            return true;
+        }
         if (watched == FD_List_Dirs && vk_from_qt(*key) == VK_Space) {
             if (QListWidgetItem* item = FD_List_Dirs->currentItem())
                 Set_Dirs_Folder(item->data(Qt::UserRole).toString());
@@ -418,8 +423,12 @@ void File_Dlg::Drive_To(const QString& folder) {
 void File_Dlg::FD_List_Drives_Change() {
     // The drive list offers places that exist now; a vanished one says so and goes back.
     const QString drive = FD_List_Drives->currentData().toString();
+    const QPointer<File_Dlg> self(this);
     while (!fd::Folder_Exists(s(drive))) {
-        if (MsgBox("Drive not ready or unavailable.", 5 + 16) != vbRetry) {
+        const int answer = MsgBox("Drive not ready or unavailable.", 5 + 16);
+        if (!self || !is_loaded())
+            return;
+        if (answer != vbRetry) {
             const int back = FD_List_Drives->findData(fd_state().FD_Drive);
             if (back >= 0)
                 FD_List_Drives->setCurrentIndex(back);
@@ -450,21 +459,25 @@ void File_Dlg::FD_Button_Updir_MouseDown() {
 }
 
 void File_Dlg::FD_Button_Delete_MouseDown() {
+    const QPointer<File_Dlg> self(this);
     Button_Down(*FD_Button_Delete);
     if (fd_state().FD_Path.isEmpty())
         click_sound();
     else
         FD_Delete();
-    Button_Up(*FD_Button_Delete);
+    if (self)
+        Button_Up(*FD_Button_Delete);
 }
 
 void File_Dlg::FD_Button_Newdir_MouseDown() {
+    const QPointer<File_Dlg> self(this);
     Button_Down(*FD_Button_Newdir);
     if (fd_state().FD_Path.isEmpty())
         click_sound();
     else
         FD_NewDir();
-    Button_Up(*FD_Button_Newdir);
+    if (self)
+        Button_Up(*FD_Button_Newdir);
 }
 
 void File_Dlg::FD_Delete() {
@@ -472,7 +485,10 @@ void File_Dlg::FD_Delete() {
     // The question shows the name as picked; the path acted on is the kept full path.
     const QString shown =
         st.FD_Kind == "File" ? QFileInfo(st.FD_Path).fileName().toUpper() : st.FD_Path.toUpper();
+    const QPointer<File_Dlg> self(this);
     const int answer = MsgBox("Delete " + shown + " ?", 4);
+    if (!self || !is_loaded())
+        return;
     if (st.FD_Kind == "File") {
         bool failed = false;
         if (answer == vbYes)
@@ -503,18 +519,21 @@ void File_Dlg::FD_NewDir() {
             return false;
         return QDir(parent).mkdir(name);
     };
+    // The input box runs events while it waits: the dialog may be closed meanwhile.
+    const QPointer<File_Dlg> self(this);
     QString name = Input_Box("Please enter a name for the new folder in:\r" + parent,
                              "Create new folder", "folder")
                        .trimmed();
     bool made = !name.isEmpty() && create(name);
-    while (!name.isEmpty() && !made) {
+    while (self && !name.isEmpty() && !made) {
         name = Input_Box("A folder or file of the given name already exists!!\n\nPlease enter "
                          "another name:",
                          "Create new directory", name)
                    .trimmed();
         made = !name.isEmpty() && create(name);
     }
-    Dirs_Refresh();
+    if (self && is_loaded())
+        Dirs_Refresh();
 }
 
 // ---- Set-up, load and close ----
@@ -752,6 +771,9 @@ void File_Dlg::Report_Error(const QString& text) {
 }
 
 void File_Dlg::FD_Button_Ok_Click() {
+    // Loading and saving ask questions and run events: the dialog may be closed and deleted
+    // before they return, by a save from this very dialog inside the load among others.
+    const QPointer<File_Dlg> self(this);
     File_Dialog_State& st = fd_state();
     st.File_OK = 0;
     st.FD_Dir = dirs_folder_;
@@ -785,7 +807,7 @@ void File_Dlg::FD_Button_Ok_Click() {
         Set_Dirs_Folder(files_folder_);
         Seq_Save();
     }
-    if (!is_loaded())
+    if (!self || !is_loaded())
         return;
     if (st.File_OK == 255)
         unload();
@@ -794,6 +816,8 @@ void File_Dlg::FD_Button_Ok_Click() {
 }
 
 void File_Dlg::FD_List_Files_DblClick() {
+    // As OK: what it opens or saves may close the dialog before it returns.
+    const QPointer<File_Dlg> self(this);
     File_Dialog_State& st = fd_state();
     st.FD_Dir = dirs_folder_;
     st.File_OK = 0;
@@ -814,7 +838,7 @@ void File_Dlg::FD_List_Files_DblClick() {
         Set_Dirs_Folder(files_folder_);
         Tone_Save();
     }
-    if (!is_loaded())
+    if (!self || !is_loaded())
         return;
     if (st.File_OK == 255) {
         unload();
@@ -828,10 +852,13 @@ void File_Dlg::Open_Chosen(const QString& mode, const QString& name, const QStri
     if (fd::Has_Wildcard(s(name)) || !fd::File_Exists(s(path)))
         return;
     const bool tone = mode == "Open_SYX";
+    const QPointer<File_Dlg> self(this);
     if (tone)
         SYX_Load(path, "Open");
     else
         SEQ_Load(path, "Open");
+    if (!self)
+        return;
     // What was opened is the current file now: nothing previewed is left to detach.
     if (fd_state().File_OK == 255)
         (tone ? previewed_tone_ : previewed_seq_) = false;
@@ -887,8 +914,11 @@ bool File_Dlg::Seq_Save() {
     if (!chosen)
         return false;
     const QString& target = *chosen;
+    const QPointer<File_Dlg> self(this);
     if (fd::File_Exists(s(target)) &&
         MsgBox("File exists: " + target + " Overwrite?", 4 + 16, "Write SEQUENCE file") != vbYes)
+        return false;
+    if (!self || !is_loaded())
         return false;
     Sequence_State& sq = seq();
     const QString old_path = sq.Seq_Path;
@@ -916,11 +946,12 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
     st.FD_Path = path;
     st.FD_Kind = "File";
     const File_Dialog_State& cfg = fd_state();
+    // The senders and loaders below may report and run events: the dialog may close meanwhile.
+    const int serial = opening_serial;
+    const QPointer<File_Dlg> self(this);
     if (st.FD_Mode == "Open_SYX") {
         if (tones().Autosend == 1)
             Seq_SendAllNotesOff();
-        const int serial = opening_serial;
-        QPointer<File_Dlg> self(this);
         SYX_Load(path, "Soundcheck");
         // The loader lets events run: the dialog may have closed meanwhile.
         if (!self || serial != opening_serial || tones().Tone_Found != 255)
@@ -933,12 +964,15 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
         else if (cfg.Soundcheck == 1)
             FD_Start_Click(FD_SYX_Button_Start);
     } else if (st.FD_Mode == "Open_SEQ") {
-        if (!SEQ_Load(path, "Soundcheck"))
+        const bool loaded = SEQ_Load(path, "Soundcheck");
+        if (!self || serial != opening_serial || !loaded)
             return;
         previewed_seq_ = true;
         Draw_Seq_Preview();
         if (cfg.Autoplay == 1 && seq().Seq_File_Loaded == 255 && midi().MIDI_Out_Enabled == 1) {
             FD_Stop_Click();
+            if (!self || serial != opening_serial)
+                return;
             FD_Stop_MouseUp(FD_SEQ_Button_Stop, FD_SEQ_Button_Start);
             FD_Start_Click(FD_SEQ_Button_Start);
         }

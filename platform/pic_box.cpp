@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 Pic_Box::Pic_Box(QWidget* parent, const QString& name, const QString& tag, int index)
     : QWidget(parent), Tag(tag), Index(index) {
@@ -107,15 +108,20 @@ void Pic_Box::mouseMoveEvent(QMouseEvent* e) {
 void Pic_Box::mouseReleaseEvent(QMouseEvent* e) {
     const int b = border_width();
     const QPointF pos = e->position();
+    // A handler that runs events may see this control's window closed and deleted.
+    const QPointer<Pic_Box> self(this);
     if (MouseUp)
         MouseUp(button_state(e->button()), shift_state(e->modifiers()),
                 static_cast<float>(pos.x() - b), static_cast<float>(pos.y() - b));
+    if (!self)
+        return;
     // The old toolkit raised Click on a release over the control, and none
     // for the release that ends a double click.
-    if (Click && !double_clicked_ && e->button() == Qt::LeftButton &&
-        rect().contains(pos.toPoint()))
-        Click();
+    const bool click = Click && !double_clicked_ && e->button() == Qt::LeftButton &&
+                       rect().contains(pos.toPoint());
     double_clicked_ = false;
+    if (click)
+        Click();
 }
 
 void Pic_Box::mouseDoubleClickEvent(QMouseEvent* e) {

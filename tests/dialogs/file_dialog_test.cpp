@@ -4,6 +4,7 @@
 #include "core/dialog_scheme.h"
 #include "core/input_dialog.h"
 #include "core/midi_state.h"
+#include "core/recent_files.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "panel/picture_store.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -54,6 +56,17 @@ QByteArray second_fixture_tone() {
     return f.readAll().mid(78, 78);
 }
 
+// The first tones of the factory bank, each with its patch message.
+QByteArray fixture_bank(int count) {
+    QFile f(Fixtures + "/jx8p-factory-bank.syx");
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().left(78 * count);
+}
+
+QByteArray tone_name(const QByteArray& file, int index) {
+    return file.mid(78 * index + 7, 10);
+}
+
 QByteArray sequence_file(int16_t loud_cell) {
     QByteArray b("SEQ1");
     b.append(char(40));
@@ -70,13 +83,19 @@ void send_mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button
 }
 
 void click(QWidget* w, QPoint at = {3, 3}) {
+    const QPointer<QWidget> target(w);
     send_mouse(w, QEvent::MouseButtonPress, at);
-    send_mouse(w, QEvent::MouseButtonRelease, at);
+    if (target)
+        send_mouse(w, QEvent::MouseButtonRelease, at);
 }
 
 void key(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    // The press may close the dialog: the release then goes nowhere.
+    const QPointer<QWidget> target(w);
     QKeyEvent press(QEvent::KeyPress, k, mods, text);
     QApplication::sendEvent(w, &press);
+    if (!target)
+        return;
     QKeyEvent release(QEvent::KeyRelease, k, mods, text);
     QApplication::sendEvent(w, &release);
 }
@@ -363,6 +382,48 @@ TEST_F(File_Dialog, TypedNameAndEnterOpensTheToneAndCloses) {
     EXPECT_EQ(tones().Tone_Path, in_tones("Brass.syx"));
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(tones().Tone_Data), 10).trimmed(),
               "PIANO 1");
+}
+
+// Opening a bank asks to save the old tone before the second one; the save runs in this same
+// dialog and closes it while the OK that opened the bank is still running.
+TEST_F(File_Dialog, SavingTheOldToneFromInsideOkEndsTheOpenWhole) {
+    const QByteArray bank = fixture_bank(3);
+    write(in_tones("three.syx"), bank);
+    fd_state().Autoplay = 0;
+    struct Gesture {
+        const char* name;
+        bool previews; // its first press loads the file for listening, which asks on its own
+        std::function<void(File_Dlg&)> act;
+    };
+    const Gesture gestures[] = {
+        {"Enter", false, [](File_Dlg& d) { key(d.FD_FileName, Qt::Key_Return); }},
+        {"OK", false, [](File_Dlg& d) { click(d.FD_Button_Ok); }},
+        {"double click", true, [this](File_Dlg& d) { double_click_file(d, "three.syx"); }},
+    };
+    int round = 0;
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.name);
+        const QString saved = in_tones(QStringLiteral("old%1.syx").arg(++round));
+        File_Dlg& d = open("Open_SYX");
+        type(d.FD_FileName, "three.syx");
+        if (g.previews)
+            boxes.answer(vbNo); // "Load it?": the preview keeps the first tone
+        boxes.answer(vbYes);    // save the old tone before the second one
+        boxes.answer(vbNo);     // and not again before the third
+        answer_file_dialog(saved);
+        g.act(d);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+        EXPECT_TRUE(app().Open_Dialog.isEmpty());
+        EXPECT_TRUE(polvane().Menu_File->isEnabled());
+        EXPECT_EQ(read(saved).size(), Syx_File_Size);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(tones().Tone_Data), 10),
+                  tone_name(bank, 2));
+        EXPECT_EQ(recent().Recent_Tone[0], in_tones("three.syx"));
+        EXPECT_EQ(recent().Recent_Tone[1], saved);
+        EXPECT_TRUE(boxes.answers.empty());
+    }
 }
 
 TEST_F(File_Dialog, WildcardNameBecomesThePatternAndStaysOpen) {
@@ -877,6 +938,24 @@ TEST_F(File_Dialog, SequencePreviewPlaysAndTheStopButtonStopsIt) {
     EXPECT_EQ(seq().Seq_Running, 255);
     d.FD_Button_Cancel_Click();
     EXPECT_TRUE(w.Seq_Tmr.isEnabled());
+}
+
+// A preview of a sequence stops the playing one first, and closing the output lets events run:
+// an Esc waiting there closes the dialog, and the preview must not start playback behind it.
+TEST_F(File_Dialog, EscDuringThePreviewsStopStartsNothingAfterTheClose) {
+    write(in_tones("beat.seq"), sequence_file(0));
+    write(in_tones("other.seq"), sequence_file(9));
+    fd_state().Autoplay = 1;
+    File_Dlg& d = open("Open_SEQ");
+    press_file(d, "beat.seq");
+    ASSERT_EQ(seq().Seq_Running, 255);
+    QCoreApplication::postEvent(d.FD_FileName,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    press_file(d, "other.seq");
+    EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+    EXPECT_EQ(seq().Seq_Data[9], 127);
+    EXPECT_EQ(seq().Seq_Running, 0);
+    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
 }
 
 TEST_F(File_Dialog, StartWithoutALoadedSequenceShowsReleasedAndPlaysNothing) {
