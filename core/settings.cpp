@@ -116,8 +116,9 @@ void load_main_window(Polvane& w) {
         left = std::max(left, 0);
         top = std::max(top, 0);
     }
-    w.move(left / factor, top / factor);
     w.resize(width / factor - extra_w, height / factor - extra_h);
+    // A place on a screen that is gone (or far off the desktop) would open the program unseen.
+    w.move(visible_place(w, {left / factor, top / factor}, {0, 0}));
     if (state == 1)
         w.setWindowState(Qt::WindowMinimized);
     else if (state == 2)

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <functional>
 
@@ -197,6 +199,30 @@ TEST_F(Settings, ANegativeMainWindowPlaceStartsAtZero) {
     write_ini("[Main Window]\nLeft=-20\nTop=15\nWidth=700\nHeight=500\n");
     start();
     EXPECT_EQ(polvane().frameGeometry(), QRect(0, 15, 700, 500));
+}
+
+// A place on a screen that is no longer there would open the program out of sight, and the exit
+// would write it back.
+TEST_F(Settings, AMainWindowPlaceOffEveryScreenStartsAtZero) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QPoint stored, opens;
+    } cases[] = {
+        {{100, 50}, {100, 50}},
+        {{screen.right() + 100, 50}, {0, 0}},
+        {{100, screen.bottom() + 100}, {0, 0}},
+        {{-2184, 50}, {0, 50}}, // a negative place is taken as 0 first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.x());
+        destroy_window();
+        write_ini(QStringLiteral("[Main Window]\nLeft=%1\nTop=%2\nWidth=300\nHeight=200\n")
+                      .arg(c.stored.x())
+                      .arg(c.stored.y())
+                      .toUtf8());
+        start();
+        EXPECT_EQ(polvane().frameGeometry(), QRect(c.opens, QSize(300, 200)));
+    }
 }
 
 TEST_F(Settings, GarbageFilesGiveTheDefaultsOrTheValidKeys) {

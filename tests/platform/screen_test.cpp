@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <QRect>
+
 #include <gtest/gtest.h>
 
 // With whole-number scaling Qt reports the system's resolution divided by the ratio it scales
@@ -32,4 +34,28 @@ TEST(Screen, PixelsToTwipsStaysWithinSixteenBits) {
     for (const auto& c : cases)
         EXPECT_EQ(pixels_to_twips(c.pixels), c.twips) << c.pixels;
     set_screen_ppi_override(0);
+}
+
+// A window is reachable while the user can take it by its title bar: partly out of the area is
+// fine, its title bar above the area or only a sliver of it inside is not.
+TEST(Screen, TitleBarReachable) {
+    const QRect area(0, 0, 800, 600);
+    const struct {
+        QRect window;
+        bool reachable;
+    } cases[] = {
+        {{10, 10, 300, 200}, true},
+        {{-250, 10, 300, 200}, true},  // 50 pixels of its title bar show
+        {{-260, 10, 300, 200}, false}, // 40 do not make a grip
+        {{760, 10, 300, 200}, false},
+        {{700, 500, 300, 200}, true},   // its lower right part hangs out
+        {{10, 590, 300, 200}, false},   // title bar cut by the bottom edge
+        {{10, -5, 300, 200}, false},    // title bar above the top
+        {{-2184, 40, 300, 200}, false}, // the place of a screen that is gone
+        {{10, 10, 20, 10}, true},       // a small window needs to show whole
+        {{790, 10, 20, 10}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(title_bar_reachable(c.window, area), c.reachable)
+            << c.window.x() << ", " << c.window.y();
 }

@@ -6,6 +6,7 @@
 #include "editors/editor_window.h"
 #include "panel/picture_store.h"
 #include "platform/midi_recorder.h"
+#include "platform/screen.h"
 #include "sequencer/sequence_playback.h"
 #include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
@@ -224,6 +225,32 @@ TEST_F(SequencerWindow, ClosingStopsPlaybackAndClampsTheRememberedPosition) {
     EXPECT_EQ(seq().Seq_Left, 32767);
     EXPECT_EQ(seq().Seq_Top, 600);
     EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
+}
+
+// A place remembered in a larger main window or on a screen that is gone would open the window
+// out of sight, and the close would write it back: it opens at its default place instead.
+TEST_F(SequencerWindow, ARememberedPlaceOutOfSightOpensAtTheDefaultPlace) {
+    Polvane& main = polvane();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.Menu_Windows_SavePos->setChecked(true);
+    const int t = twips_per_pixel();
+    const struct {
+        QPoint remembered, opens;
+    } cases[] = {
+        {{30, 20}, {30, 20}},  {{-200, 20}, {-200, 20}}, // partly out, but its title bar can be
+                                                         // taken
+        {{-2184, 40}, {0, 0}}, {{30, -50}, {0, 0}},      {{2000, 20}, {0, 0}}, {{30, 2000}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered.x());
+        seq().Seq_Left = static_cast<int16_t>(c.remembered.x() * t);
+        seq().Seq_Top = static_cast<int16_t>(c.remembered.y() * t);
+        Sequencer& w = form<Sequencer>();
+        EXPECT_EQ(w.frame()->pos(), c.opens);
+        ASSERT_TRUE(unload_form<Sequencer>());
+        EXPECT_EQ(QPoint(seq().Seq_Left, seq().Seq_Top), c.opens * t);
+    }
 }
 
 TEST_F(SequencerWindow, NewAsksForAnUnsavedSequenceAndAlwaysStops) {
