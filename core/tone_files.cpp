@@ -121,7 +121,9 @@ bool File_Exists(const QString& path) {
         p.chop(1);
     if (p.isEmpty())
         return true;
-    if (QFileInfo(p).isDir())
+    // Only a plain file: the open of a named pipe would wait for a writer, and a device or a
+    // folder holds no tone.
+    if (!QFileInfo(p).isFile())
         return false;
     QFile f(p);
     return f.open(QIODevice::ReadOnly);

@@ -8,6 +8,9 @@
 #include "sequencer/sequence_state.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/pipe_rescue.h"
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +196,23 @@ TEST_F(Settings, PreloadOpensTheMostRecentSequenceThatStillExists) {
         EXPECT_EQ(seq().Seq_Path, preload ? kept : QString());
         EXPECT_EQ(seq().Seq_Data[0], preload ? 127 : 0);
     }
+}
+
+// A recent entry that names a named pipe (or a device) is no file: start-up drops it at once
+// instead of waiting for a writer that never comes.
+TEST_F(Settings, RecentEntriesNamingAPipeNeverHoldUpTheStart) {
+    const QString pipe = folder.filePath("pipe.seq");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    write_ini("[MIDI]\nOutput=Recorder Out\nInput=Recorder In\nSequence Preload=1\n"
+              "[Recent Files]\nTone1=" +
+              pipe.toUtf8() + "\nTone2=/dev/zero\nSequence1=" + pipe.toUtf8() + "\n");
+    const Pipe_Rescue rescue(pipe);
+    start();
+    EXPECT_FALSE(rescue.rescued()) << "the start waited on the pipe";
+    EXPECT_EQ(recent().Recent_Tone[0].toStdString(), "");
+    EXPECT_EQ(recent().Recent_Tone[1].toStdString(), "");
+    EXPECT_EQ(recent().Recent_Seq[0].toStdString(), "");
+    EXPECT_FALSE(polvane().is_unloaded());
 }
 
 TEST_F(Settings, ANegativeMainWindowPlaceStartsAtZero) {

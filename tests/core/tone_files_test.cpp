@@ -14,6 +14,9 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/pipe_rescue.h"
+
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -184,12 +187,12 @@ TEST_F(Tone_Files, OversizedFileHoldsNoTone) {
     EXPECT_EQ(tones().Display_Lock, 0);
 }
 
-TEST_F(Tone_Files, EndlessDeviceIsReadNoFurtherThanAToneFileCouldBe) {
+TEST_F(Tone_Files, AnEndlessDeviceIsNoToneFile) {
     if (!QFile::exists("/dev/zero"))
         GTEST_SKIP() << "no endless device here";
-    // It reports a size of 0 and never ends: only a bounded read comes back.
+    // It reports a size of 0 and never ends: it is left alone, like a file that is not there.
     SYX_Load("/dev/zero", "Open");
-    EXPECT_EQ(texts(), std::vector<QString>{"Wrong MIDI system exclusive data!"});
+    EXPECT_TRUE(texts().empty());
     EXPECT_EQ(tones().Tone_Found, 0);
 }
 
@@ -438,8 +441,12 @@ TEST_F(Tone_Files, FailedSaveReportsAndChangesNothing) {
     check_unchanged();
 }
 
+// Only a plain file counts: a named pipe would keep the open waiting for a writer, and a device
+// or a folder holds no tone. Each answer comes at once.
 TEST_F(Tone_Files, FileExists) {
     const QString file = write("here.syx", {1, 2, 3});
+    const QString pipe = folder.filePath("pipe.syx");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         QString path;
         bool exists;
@@ -450,9 +457,14 @@ TEST_F(Tone_Files, FileExists) {
         {folder.path(), false},
         {folder.path() + "/", false},
         {folder.path() + "\\", false},
+        {pipe, false},
+        {"/dev/null", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        const Pipe_Rescue rescue(pipe);
         EXPECT_EQ(File_Exists(c.path), c.exists) << c.path.toStdString();
+        EXPECT_FALSE(rescue.rescued()) << c.path.toStdString() << " waited for a writer";
+    }
 }
 
 TEST_F(Tone_Files, RecentEntryAsksBeforeUnsavedEditsAreLost) {
