@@ -126,6 +126,8 @@ void TName::Cmd_OK_Click() {
     const std::string name = TName_Clean(Tone_Name->text().toStdString());
     t.Tone_Name_Text = QString::fromStdString(name);
     Tone_Name_Store();
+    // The name is part of the tone: closing or opening another tone must ask before it is lost.
+    t.Tone_Saved = false;
     if (Editor* e = loaded_form<Editor>())
         e->Tone_Name->setText(t.Tone_Name_Text);
     if (Editor_Juno* j = loaded_form<Editor_Juno>())

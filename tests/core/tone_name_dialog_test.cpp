@@ -136,6 +136,33 @@ TEST_F(Tone_Name_Dialog, OkStoresTheNameInBothTonesAndSendsOneMessage) {
     }
 }
 
+// The new name is part of the tone: closing the program or opening another tone asks first, so
+// the name is not lost without a question.
+TEST_F(Tone_Name_Dialog, ARenamedToneCountsAsUnsaved) {
+    const std::pair<const char*, std::function<void()>> next_steps[] = {
+        {"File > Exit", [] { polvane().Menu_File_Exit->trigger(); }},
+        {"Tone > Open", [] { polvane().Menu_File_SYX_Open->trigger(); }},
+    };
+    for (const auto& [name, next] : next_steps) {
+        SCOPED_TRACE(name);
+        start_with_factory_tone();
+        ASSERT_TRUE(tones().Tone_Saved);
+        type_name("lead");
+        QTest::keyClick(dialog()->Tone_Name, Qt::Key_Return);
+        ASSERT_EQ(dialog(), nullptr);
+        EXPECT_FALSE(tones().Tone_Saved);
+
+        boxes.calls.clear();
+        boxes.answer(vbCancel);
+        next();
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, "Save actual TONE first?");
+        EXPECT_FALSE(polvane().is_unloaded());
+        EXPECT_EQ(tones().Tone_Name_Text, "LEAD");
+        destroy_window();
+    }
+}
+
 TEST_F(Tone_Name_Dialog, TypedNamesKeepToTenPrintableAsciiCharacters) {
     struct Row {
         QString typed;
@@ -212,6 +239,7 @@ TEST_F(Tone_Name_Dialog, CancelEscAndTheCloseBoxChangeNothing) {
         EXPECT_EQ(Bytes(tones().Tone_Data, tones().Tone_Data + 59), before);
         EXPECT_EQ(Bytes(tones().Juno_Data, tones().Juno_Data + 49), juno_before);
         EXPECT_EQ(form<Editor>().Tone_Name->text(), "PIANO 1");
+        EXPECT_TRUE(tones().Tone_Saved);
         EXPECT_TRUE(recorder->sent().empty());
         destroy_window();
     }
