@@ -187,6 +187,9 @@ void Menu_Tone_Random_Click() {
     Randomize();
     // Always: an undo must bring back the tone that was there, saved or not.
     Undo_Store();
+    // The name goes in before the redraw, which shows the name bytes in the name box.
+    t.Tone_Name_Text = QStringLiteral("RANDOM");
+    Tone_Name_Store();
     if (t.Synth_Name == QLatin1String("Alpha Juno")) {
         for (int i = 0; i <= 35; ++i) {
             double scale;
@@ -202,7 +205,6 @@ void Menu_Tone_Random_Click() {
                 scale = 127;
             t.Juno_Data[i] = random_byte(scale);
         }
-        t.Tone_Name_Text = QStringLiteral("RANDOM");
         store_juno_name("random");
         Juno_Update_Panel();
     } else {
@@ -212,8 +214,6 @@ void Menu_Tone_Random_Click() {
         t.Patch_Data[6] = 64;
         Editor_Redraw();
     }
-    t.Tone_Name_Text = QStringLiteral("RANDOM");
-    Tone_Name_Store();
     redraw_patch_if_open();
     Tone_Send();
     t.Tone_Saved = false;

@@ -171,6 +171,18 @@ TEST_F(Tone_Store_Test, RandomJx8pToneStaysInRange) {
     EXPECT_EQ(last_sent_tone(rec), tone_bytes());
 }
 
+// The name box shows the new name as soon as the random tone is there, not only when a value
+// display happens to end.
+TEST_F(Tone_Store_Test, RandomShowsItsNameAtOnce) {
+    start_with_midi();
+    tones().Tone_Name_Text = "OLD NAME";
+    Tone_Name_Store();
+    form<Editor>().Tone_Name->setText("OLD NAME");
+    polvane().Menu_Tone_Random->trigger();
+    EXPECT_EQ(form<Editor>().Tone_Name->text().toStdString(), "RANDOM");
+    EXPECT_EQ(tones().Tone_Name_Text.toStdString(), "RANDOM");
+}
+
 TEST_F(Tone_Store_Test, RandomAlphaJunoToneKeepsEachParameterInItsRange) {
     auto& rec = start_with_midi("Alpha Juno");
     tones().Juno_Data[46] = 5;
