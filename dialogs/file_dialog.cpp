@@ -779,26 +779,13 @@ void File_Dlg::FD_Button_Ok_Click() {
     st.FD_Dir = dirs_folder_;
     FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
     const QString name = FD_FileName->text();
-    const QString path = q(fd::Chosen_Path(s(st.FD_Dir), s(name)));
     const QString mode = st.FD_Mode;
-    auto give_name = [&]() {
-        const fd::File_List_Target t = fd::Give_Name(s(files_folder_), s(files_pattern_), s(name));
-        if (!t.ok) {
-            Report_Error(q(t.error));
-            return false;
-        }
-        files_pattern_ = q(t.pattern);
-        Set_Files_Folder(q(t.folder));
-        return true;
-    };
-    if (mode == "Open_SYX") {
-        if (give_name())
-            Open_Chosen(mode, name, path);
-    } else if (mode == "Open_SEQ" || mode == "Open_OSC") {
-        if (give_name()) {
-            Set_Dirs_Folder(files_folder_);
-            if (mode == "Open_SEQ")
-                Open_Chosen(mode, name, path);
+    if (mode == "Open_SYX" || mode == "Open_SEQ" || mode == "Open_OSC") {
+        if (const std::optional<QString> path = Give_Name(name)) {
+            if (mode != "Open_SYX")
+                Set_Dirs_Folder(files_folder_);
+            if (mode != "Open_OSC")
+                Open_Chosen(mode, name, *path);
         }
     } else if (mode == "SaveAs_SYX") {
         Set_Dirs_Folder(files_folder_);
@@ -824,14 +811,9 @@ void File_Dlg::FD_List_Files_DblClick() {
     const QString mode = st.FD_Mode;
     const QString name = FD_FileName->text();
     if (mode == "Open_SYX" || mode == "Open_SEQ") {
-        const fd::File_List_Target t = fd::Give_Name(s(files_folder_), s(files_pattern_), s(name));
-        if (!t.ok) {
-            Report_Error(q(t.error));
-        } else {
-            files_pattern_ = q(t.pattern);
-            Set_Files_Folder(q(t.folder));
+        if (const std::optional<QString> path = Give_Name(name)) {
             Set_Dirs_Folder(files_folder_);
-            Open_Chosen(mode, name, q(fd::Chosen_Path(s(dirs_folder_), s(name))));
+            Open_Chosen(mode, name, *path);
         }
     } else if (mode == "SaveAs_SYX") {
         FD_FileName->setText(q(fd::Default_Ext(s(name), s(st.FD_Ext))));
@@ -846,6 +828,19 @@ void File_Dlg::FD_List_Files_DblClick() {
     }
     FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
     Select_Name();
+}
+
+std::optional<QString> File_Dlg::Give_Name(const QString& name) {
+    const fd::File_List_Target t = fd::Give_Name(s(files_folder_), s(files_pattern_), s(name));
+    if (!t.ok) {
+        Report_Error(q(t.error));
+        return std::nullopt;
+    }
+    files_pattern_ = q(t.pattern);
+    Set_Files_Folder(q(t.folder));
+    // The file shown in the list, which the preview loaded: the folder list may show another
+    // folder, where a file of the same name would be another file.
+    return q(fd::Chosen_Path(s(files_folder_), t.file));
 }
 
 void File_Dlg::Open_Chosen(const QString& mode, const QString& name, const QString& path) {

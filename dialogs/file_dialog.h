@@ -113,6 +113,9 @@ class File_Dlg : public Form {
     void Set_Files_Folder(const QString& folder);
     void Drive_To(const QString& folder);
     void Select_Name();
+    // Gives the file list the name box's text: a folder part moves it, a pattern becomes its
+    // pattern. The path of the named file in the list's folder, or none after a reported error.
+    std::optional<QString> Give_Name(const QString& name);
     // Opens the chosen tone ("Open_SYX") or sequence file, when the name is no pattern and the
     // file is there.
     void Open_Chosen(const QString& mode, const QString& name, const QString& path);

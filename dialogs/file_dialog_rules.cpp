@@ -145,7 +145,7 @@ static std::string Clean_Folder(const std::string& folder) {
 
 File_List_Target Give_Name(const std::string& folder, const std::string& pattern,
                            const std::string& name) {
-    File_List_Target t{true, {}, folder, pattern};
+    File_List_Target t{true, {}, folder, pattern, {}};
     const std::string n = Trim(name);
     const auto sep = n.find_last_of('/');
     std::string file = n;
@@ -163,6 +163,7 @@ File_List_Target Give_Name(const std::string& folder, const std::string& pattern
     }
     if (Has_Wildcard(file))
         t.pattern = file;
+    t.file = file;
     return t;
 }
 

@@ -55,6 +55,7 @@ struct File_List_Target {
     std::string error; // the platform's text when the folder part names no folder
     std::string folder;
     std::string pattern;
+    std::string file; // the name without its folder part
 };
 File_List_Target Give_Name(const std::string& folder, const std::string& pattern,
                            const std::string& name);

@@ -154,6 +154,7 @@ TEST(FileDialogRules, GiveNameMovesFolderOrSetsPattern) {
 
     r = Give_Name(f, "*.SYX", f + "/Sub/a.syx");
     EXPECT_EQ(r.folder, f + "/Sub");
+    EXPECT_EQ(r.file, "a.syx");
 
     r = Give_Name(f, "*.SYX", "Missing/a.syx");
     EXPECT_FALSE(r.ok);

@@ -426,6 +426,62 @@ TEST_F(File_Dialog, SavingTheOldToneFromInsideOkEndsTheOpenWhole) {
     }
 }
 
+// Typing a folder or a pattern moves the file list while in Open_SYX the folder list stays: OK
+// opens the file the list shows and the preview loaded, not one of that name in the other folder.
+TEST_F(File_Dialog, OkOpensTheFileTheListShows) {
+    write(in_tones("a.syx"), fixture_tone());
+    const QString other = other_dir.path();
+    write(other + "/a.syx", second_fixture_tone());
+    write(in_tones("a.seq"), sequence_file(1));
+    write(other + "/a.seq", sequence_file(2));
+    fd_state().Autoplay = 0;
+    struct Case {
+        const char* mode;
+        QString typed;
+        const char* gesture;
+    };
+    const Case cases[] = {
+        {"Open_SYX", other + "/", "Enter"},   {"Open_SYX", other + "/", "OK"},
+        {"Open_SYX", other + "/*.syx", "OK"}, {"Open_SYX", other + "/*.syx", "double click"},
+        {"Open_SEQ", other + "/", "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.typed.toStdString() + " " + c.gesture);
+        tones().Tone_Path.clear();
+        seq().Seq_Path.clear();
+        // Each close keeps the file list's folder as the next start folder.
+        fd_state().Tones_Dir = fd_state().Sequences_Dir = tones_dir.path();
+        File_Dlg& d = open(c.mode);
+        ASSERT_EQ(d.Dirs_Folder(), tones_dir.path());
+        type(d.FD_FileName, c.typed);
+        key(d.FD_FileName, Qt::Key_Return);
+        ASSERT_EQ(loaded_form<File_Dlg>(), &d);
+        const bool tone = QString(c.mode) == "Open_SYX";
+        const QString name = tone ? "a.syx" : "a.seq";
+        if (QString(c.gesture) == "double click") {
+            double_click_file(d, name);
+        } else {
+            press_file(d, name);
+            if (QString(c.gesture) == "Enter")
+                key(d.FD_FileName, Qt::Key_Return);
+            else
+                click(d.FD_Button_Ok);
+        }
+        EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+        if (tone) {
+            EXPECT_EQ(tones().Tone_Path, other + "/a.syx");
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(tones().Tone_Data), 10),
+                      second_fixture_tone().mid(7, 10));
+        } else {
+            EXPECT_EQ(seq().Seq_Path, other + "/a.seq");
+            EXPECT_EQ(seq().Seq_Data[2], 127);
+        }
+        if (File_Dlg* left = loaded_form<File_Dlg>())
+            left->FD_Button_Cancel_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(File_Dialog, WildcardNameBecomesThePatternAndStaysOpen) {
     write(in_tones("one.syx"), fixture_tone());
     write(in_tones("two.syx"), fixture_tone());
