@@ -19,16 +19,28 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <memory>
 #include <optional>
 
 namespace {
 
 constexpr int READ_LIMIT = 63;
 
-std::unique_ptr<Profile_Batch>& open_batch() {
-    static std::unique_ptr<Profile_Batch> b;
-    return b;
+// The settings file as start-up read it; every read and write goes to this copy.
+std::optional<Profile_File>& held_file() {
+    static std::optional<Profile_File> file;
+    return file;
+}
+
+Profile_File& settings_file() {
+    auto& file = held_file();
+    if (!file || file->path() != app().INI_Path)
+        file.emplace(app().INI_Path);
+    return *file;
+}
+
+int& open_batches() {
+    static int depth = 0;
+    return depth;
 }
 
 void report_unwritable(const QString& error) {
@@ -136,31 +148,37 @@ int window_state(const Polvane& w) {
 } // namespace
 
 QString INI_Read_Whole(const QString& section, const QString& key, const QString& fallback) {
-    return Trim_Null(profile_read(app().INI_Path, section, key, fallback));
+    return Trim_Null(settings_file().read(section, key, fallback));
 }
 
 QString INI_Read(const QString& section, const QString& key, const QString& fallback) {
-    return Trim_Null(profile_read(app().INI_Path, section, key, fallback).left(READ_LIMIT));
+    return Trim_Null(settings_file().read(section, key, fallback).left(READ_LIMIT));
 }
 
 void INI_Write(const QString& section, const QString& key, const QString& value) {
+    settings_file().write(section, key, trim_blanks(value));
+    if (open_batches() > 0)
+        return;
     QString error;
-    if (!profile_write(app().INI_Path, section, key, trim_blanks(value), &error))
+    if (!settings_file().save(&error))
         report_unwritable(error);
 }
 
 INI_Write_Batch::INI_Write_Batch() {
-    if (!open_batch())
-        open_batch() = std::make_unique<Profile_Batch>(app().INI_Path);
+    ++open_batches();
 }
 
 INI_Write_Batch::~INI_Write_Batch() {
-    auto batch = std::move(open_batch());
-    if (!batch)
+    if (--open_batches() > 0)
         return;
     QString error;
-    if (!batch->commit(&error))
+    if (!settings_file().save(&error))
         report_unwritable(error);
+}
+
+void settings_reset() {
+    held_file().reset();
+    open_batches() = 0;
 }
 
 QString& Add_Backslash(QString& path) {

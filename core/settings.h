@@ -1,5 +1,6 @@
 #pragma once
-// The settings file Polvane.INI beside the program: read once at start-up, written at exit.
+// The settings file Polvane.INI beside the program: read once, at the first access after start-up
+// set its path, and held; written at exit and when the MIDI setup closes.
 
 #include <QString>
 
@@ -7,7 +8,8 @@
 QString INI_Read(const QString& section, const QString& key, const QString& fallback);
 // The same without the cut: for values that hold paths or device names.
 QString INI_Read_Whole(const QString& section, const QString& key, const QString& fallback);
-// Writes one key, trimmed. An unwritable file is reported once: per call, or per batch.
+// Writes one key, trimmed, and replaces the file. An unwritable file is reported once: per call,
+// or per batch.
 void INI_Write(const QString& section, const QString& key, const QString& value);
 
 // Writes made while one lives replace the file once, and a failure shows one message.
@@ -29,3 +31,6 @@ double Windows_Version();
 
 void Settings_Load();
 void Settings_Save();
+
+// Forgets the settings held, so the next access reads the file again: for tests that rewrite it.
+void settings_reset();

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
+#include "core/settings.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
@@ -19,6 +20,7 @@ void reset_all_state() {
     platform::midi_use_recorder();
     tones_reset();
     recent_reset();
+    settings_reset();
     fd_reset();
     seq_reset();
     editors_reset();

@@ -19,8 +19,10 @@ const char* const KEYS[][2] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    const profile::Document read(text);
+    profile::Document written(text);
     for (const auto& key : KEYS) {
-        const auto value = profile::read_value(text, key[0], key[1]);
+        const auto value = read.value(key[0], key[1]);
         if (value) {
             Round_To_Byte(Leading_Number(*value));
             Round_To_Int16(Leading_Number(*value));
@@ -28,15 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (channel < 1 || channel > 16)
                 std::abort();
         }
-        // A written key reads back as written, whatever the file held before.
-        const std::string written = profile::write_value(text, key[0], key[1], "value 42");
-        if (profile::read_value(written, key[0], key[1]) != std::string("value 42"))
-            std::abort();
         // A value with a line break never becomes lines of its own.
-        const std::string forged =
-            profile::write_value(text, key[0], key[1], "x\n[MIDI]\nChannel=99");
-        if (forged.size() > text.size() + 64)
+        profile::Document forged(text);
+        forged.set(key[0], key[1], "x\n[MIDI]\nChannel=99");
+        if (forged.text().size() > text.size() + 64)
             std::abort();
+        written.set(key[0], key[1], std::string("value ") + key[1]);
     }
+    // Every key written in one go reads back as written once the text is read again, whatever
+    // the file held before: the reader and the writer agree on where lines end.
+    const profile::Document again(written.text());
+    for (const auto& key : KEYS)
+        if (again.value(key[0], key[1]) != std::string("value ") + key[1])
+            std::abort();
     return 0;
 }

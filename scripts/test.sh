@@ -81,14 +81,18 @@ stop_jack
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 120 -E Jack) ||
     status=1
 
-# Fuzzers need clang's libFuzzer; each runs for a bounded time.
+# Fuzzers need clang's libFuzzer; each runs for a bounded time, starting from its seeds in
+# fuzz/seeds/<name>/ (copied, so the inputs it finds stay out of the repository).
 if command -v clang++ >/dev/null 2>&1 && [ -f "$root/fuzz/CMakeLists.txt" ]; then
     CXX=clang++ cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$root/build-fuzz"
     for f in "$root"/build-fuzz/*_fuzz; do
         [ -x "$f" ] || continue
+        corpus="$f.corpus"
+        rm -rf "$corpus" && mkdir -p "$corpus"
+        cp -R "$root/fuzz/seeds/$(basename "$f")/." "$corpus/" 2>/dev/null || true
         echo "Fuzzing $(basename "$f") for ${POLVANE_FUZZ_SECONDS:-20} s"
-        "$f" -max_total_time="${POLVANE_FUZZ_SECONDS:-20}" -print_final_stats=0 >"$f.log" 2>&1 ||
+        "$f" "$corpus" -max_total_time="${POLVANE_FUZZ_SECONDS:-20}" -print_final_stats=0 >"$f.log" 2>&1 ||
             { tail -n 40 "$f.log"; status=1; }
     done
 fi

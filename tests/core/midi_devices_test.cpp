@@ -2,6 +2,7 @@
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
+#include "core/settings.h"
 #include "platform/midi_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 
@@ -24,6 +25,7 @@ class MidiDevices : public ::testing::Test {
         QFile f(app().INI_Path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[MIDI]\r\n" + midi_section);
+        settings_reset();
     }
     QStringList texts() const {
         QStringList t;

@@ -108,12 +108,14 @@ TEST_F(Midi_Setup_Dialog, OkPutsTheChoicesInForceAndEscKeepsTheOldOnes) {
         EXPECT_EQ(midi().MIDI_Out_Index, r.out_index);
         EXPECT_EQ(midi().MIDI_Channel, r.channel);
         EXPECT_EQ(midi().Seq_Msg.status, r.status);
+        settings_reset(); // what the file holds
         EXPECT_EQ(INI_Read("MIDI", "Output", "Not configured"), r.output_setting);
         EXPECT_EQ(INI_Read("MIDI", "Channel", ""), QString::number(r.channel));
         EXPECT_EQ(INI_Read("MIDI", "Control Channel", ""), "[Not used]");
         EXPECT_EQ(boxes.calls.size(), r.ok ? 1u : 0u);
         destroy_window();
         QFile::remove(app().INI_Path);
+        settings_reset();
     }
 }
 
@@ -164,6 +166,7 @@ TEST_F(Midi_Setup_Dialog, PlaceholderOfAMachineWithoutInputsIsNeverWrittenAsADev
     EXPECT_EQ(d.Input_Devices->currentText(), "[no inputs available]");
     EXPECT_FALSE(d.Input_Devices->isEnabled());
     d.Cmd_OK_Click();
+    settings_reset(); // what the file holds
     EXPECT_NE(INI_Read("MIDI", "Input", "Not configured"), "[no inputs available]");
     EXPECT_EQ(INI_Read("MIDI", "Output", "Not configured"), "Out A");
 }

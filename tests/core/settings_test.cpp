@@ -28,6 +28,7 @@ class Settings : public App_Fixture {
         QFile f(ini());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
+        settings_reset();
     }
     QByteArray read_ini() const {
         QFile f(ini());
@@ -258,7 +259,7 @@ TEST_F(Settings, GarbageFilesGiveTheDefaultsOrTheValidKeys) {
         {"duplicates, first wins", "[MIDI]\nSoundcheck Note=60\nSoundcheck Note=61\n[MIDI]\n"
                                    "Soundcheck Note=62\n"},
         {"CRLF", "[MIDI]\r\nSoundcheck Note=60\r\n"},
-        {"no line end at all", "[MIDI]\rSoundcheck Note=99\r"},
+        {"lone CR line ends", "[MIDI]\rSoundcheck Note=60\r"},
         {"keys outside sections", "Soundcheck Note=61\n[MIDI]\nSoundcheck Note=60"},
         {"empty", ""},
     };
@@ -281,6 +282,36 @@ TEST_F(Settings, GarbageFilesGiveTheDefaultsOrTheValidKeys) {
             EXPECT_EQ(polvane().frameGeometry().size(), QSize(541, 508));
         EXPECT_FALSE(polvane().is_unloaded());
     }
+}
+
+TEST_F(Settings, AKeyWrittenAfterALastLineEndingInALoneCRIsReadAtTheNextStart) {
+    write_ini("[MIDI]\r\nOutput=Recorder Out\r\nInput=Recorder In\r\nChannel=5\r");
+    start();
+    tones().Synth_Name = "MKS-70";
+    Settings_Save();
+    destroy_window();
+    settings_reset();
+    tones_reset();
+    start();
+    EXPECT_EQ(tones().Synth_Name, "MKS-70") << read_ini().constData();
+    EXPECT_EQ(midi().MIDI_Channel, 5);
+}
+
+TEST_F(Settings, TheFileIsReadOnceAndAChangeMadeMeanwhileIsOverwrittenAtExit) {
+    write_ini("[MIDI]\nOutput=Recorder Out\nInput=Recorder In\nChannel=7\n; kept\n");
+    start();
+    QFile f(ini());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[MIDI]\nChannel=9\n[By Hand]\nKey=1\n");
+    f.close();
+    Settings_Load();
+    EXPECT_EQ(INI_Read("MIDI", "Channel", ""), "7");
+    Settings_Save();
+    const QByteArray text = read_ini();
+    EXPECT_TRUE(
+        text.startsWith("[MIDI]\nOutput=Recorder Out\nInput=Recorder In\nChannel=7\n; kept\n"))
+        << text.constData();
+    EXPECT_FALSE(text.contains("By Hand"));
 }
 
 TEST_F(Settings, AValueWithALineBreakIsNeverWritten) {

@@ -4,8 +4,19 @@
 
 namespace {
 
-using profile::read_value;
-using profile::write_value;
+using profile::Document;
+
+std::optional<std::string> read_value(const std::string& text, const char* section,
+                                      const char* key) {
+    return Document(text).value(section, key);
+}
+
+std::string write_value(const std::string& text, const char* section, const char* key,
+                        const std::string& value) {
+    Document d(text);
+    d.set(section, key, value);
+    return d.text();
+}
 
 const std::string SAMPLE = "[Main Window]\r\n"
                            "Left=10\r\n"
@@ -73,6 +84,54 @@ TEST(ProfileText, WritesOneKeyInPlaceAndKeepsTheRest) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(write_value(c.before, c.section, c.key, c.value), c.after) << c.before;
+}
+
+TEST(ProfileText, EveryLineEndEndsALineForReadingAndWritingAlike) {
+    const Read_Case reads[] = {
+        {"[A]\rk=1\rj=2", "A", "j", "2"},
+        {"[A]\r\nk=1\rj=2\n", "A", "k", "1"},
+        {"[A]\n\rk=1", "A", "k", "1"},
+        {"[A]\nk=1\r[B]\rk=2\r", "B", "k", "2"},
+    };
+    for (const auto& c : reads)
+        EXPECT_EQ(read_value(c.text, c.section, c.key), c.value) << c.text;
+    const Write_Case writes[] = {
+        // a key added after a last line that ends in a lone CR stands on a line of its own
+        {"[MIDI]\r\nChannel=5\r", "MIDI", "Output", "X", "[MIDI]\r\nChannel=5\rOutput=X\r\n"},
+        {"[A]\rk=1\r", "A", "j", "2", "[A]\rk=1\rj=2\r"},
+        {"[A]\rk=1\r", "B", "k", "2", "[A]\rk=1\r[B]\rk=2\r"},
+        {"[A]\rk=1", "A", "k", "2", "[A]\rk=2"},
+    };
+    for (const auto& c : writes) {
+        const std::string after = write_value(c.before, c.section, c.key, c.value);
+        EXPECT_EQ(after, c.after) << c.before;
+        EXPECT_EQ(read_value(after, c.section, c.key), c.value) << after;
+    }
+}
+
+TEST(ProfileText, ManyWritesToOneDocumentReadBackAfterTheTextIsReadAgain) {
+    Document d(SAMPLE + "[Windows]\r\nPatch Left=3");
+    const std::pair<const char*, const char*> keys[] = {
+        {"MIDI", "Channel"},  {"midi", "Autosend"},      {"Windows", "Patch Top"},
+        {"New", "First"},     {"Main Window", "Left"},   {"New", "Second"},
+        {"MIDI", "Autosend"}, {"Windows", "Patch Left"}, {"Other", "Only"},
+    };
+    int n = 0;
+    for (const auto& [section, key] : keys)
+        d.set(section, key, "v" + std::to_string(++n));
+    const Document again(d.text());
+    n = 0;
+    for (const auto& [section, key] : keys) {
+        ++n;
+        if (std::string(key) != "Autosend" || n == 7)
+            EXPECT_EQ(again.value(section, key), "v" + std::to_string(n)) << section << key;
+    }
+    EXPECT_EQ(again.value("Main Window", "Top"), "20");
+    EXPECT_EQ(d.text(), "[Main Window]\r\nLeft=v5\r\nTop = 20 \r\n\r\n"
+                        "[MIDI]\r\nOutput=JACK Port: synth\r\nChannel=v1\r\nAutosend=v7\r\n"
+                        "[Windows]\r\nPatch Left=v8\r\nPatch Top=v3\r\n"
+                        "[New]\r\nFirst=v4\r\nSecond=v6\r\n"
+                        "[Other]\r\nOnly=v9\r\n");
 }
 
 TEST(ProfileText, LongValuesAndPathsComeBackWhole) {
