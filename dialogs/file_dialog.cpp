@@ -1097,25 +1097,27 @@ void FD_Seq_Stop() {
 
 void Tone_Backup() {
     Tone_Store& t = tones();
+    File_Dialog_State& st = fd_state();
     if (t.Synth_Name != "Alpha Juno") {
-        std::copy(std::begin(t.Tone_Data), std::end(t.Tone_Data), std::begin(t.Tone_Undo));
-        std::copy(std::begin(t.Patch_Data), std::end(t.Patch_Data), std::begin(t.Patch_Undo));
+        std::copy(std::begin(t.Tone_Data), std::end(t.Tone_Data), std::begin(st.Backup_Tone));
+        std::copy(std::begin(t.Patch_Data), std::end(t.Patch_Data), std::begin(st.Backup_Patch));
     } else {
-        std::copy(std::begin(t.Juno_Data), std::end(t.Juno_Data), std::begin(t.Juno_Undo));
+        std::copy(std::begin(t.Juno_Data), std::end(t.Juno_Data), std::begin(st.Backup_Juno));
     }
-    fd_state().Backup_Taken = true;
+    st.Backup_Taken = true;
 }
 
 void Tone_Restore() {
-    if (!fd_state().Backup_Taken)
+    const File_Dialog_State& st = fd_state();
+    if (!st.Backup_Taken)
         return;
     Tone_Store& t = tones();
     if (t.Synth_Name == "Alpha Juno") {
-        std::copy(std::begin(t.Juno_Undo), std::end(t.Juno_Undo), std::begin(t.Juno_Data));
+        std::copy(std::begin(st.Backup_Juno), std::end(st.Backup_Juno), std::begin(t.Juno_Data));
         Juno_Update_Panel();
     } else {
-        std::copy(std::begin(t.Tone_Undo), std::end(t.Tone_Undo), std::begin(t.Tone_Data));
-        std::copy(std::begin(t.Patch_Undo), std::end(t.Patch_Undo), std::begin(t.Patch_Data));
+        std::copy(std::begin(st.Backup_Tone), std::end(st.Backup_Tone), std::begin(t.Tone_Data));
+        std::copy(std::begin(st.Backup_Patch), std::end(st.Backup_Patch), std::begin(t.Patch_Data));
         if (editors().Patch_Window_Open == 255)
             Patch_Redraw();
         Editor_Redraw();

@@ -14,6 +14,11 @@ struct File_Dialog_State {
     QString FD_Kind; // "Dir" or "File"
     QString FD_Dir;
     QString FD_Drive;
+    // The tone as it was when the dialog opened to save it, put back after OK. Kept apart from the
+    // undo copies, so a cancelled save leaves Edit > Undo as it was.
+    uint8_t Backup_Tone[59] = {};
+    uint8_t Backup_Patch[9] = {};
+    uint8_t Backup_Juno[49] = {};
     // Set when this opening took a copy of the tone; only then may the copy be put back.
     bool Backup_Taken = false;
 

@@ -5,6 +5,7 @@
 #include "core/input_dialog.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
+#include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "panel/picture_store.h"
@@ -280,7 +281,8 @@ TEST_F(File_Dialog, EachModeSetsItselfUp) {
         EXPECT_EQ(d.FD_OSC->isVisibleTo(&d), r.osc);
         EXPECT_EQ(d.Dirs_Folder(), tones_dir.path());
         EXPECT_EQ(file_names(d), QStringList{r.file});
-        EXPECT_EQ(t.Tone_Undo[20], r.backup ? 99 : 1);
+        EXPECT_EQ(fd_state().Backup_Taken, r.backup);
+        EXPECT_EQ(t.Tone_Undo[20], 1);
         EXPECT_EQ(app().Open_Dialog, "File_Dlg");
         EXPECT_TRUE(app().FD_Open);
         EXPECT_FALSE(polvane().Menu_File->isEnabled());
@@ -908,7 +910,7 @@ TEST_F(File_Dialog, BackupIsPutBackOnlyWhenThisOpeningTookIt) {
     t.Tone_Data[30] = 11;
     File_Dlg& d = open("Open_SYX");
     // A stale copy from earlier work must not come back through a later switch to saving.
-    t.Tone_Undo[30] = 77;
+    fd_state().Backup_Tone[30] = 77;
     fd_state().FD_Mode = "SaveAs_SYX";
     type(d.FD_FileName, "kept");
     click(d.FD_Button_Ok);
@@ -925,6 +927,34 @@ TEST_F(File_Dialog, SaveAsPutsTheBackupBackAfterWriting) {
     click(d.FD_Button_Ok);
     EXPECT_EQ(t.Tone_Data[30], 11);
     EXPECT_EQ(read(in_tones("x.syx")).size(), Syx_File_Size);
+}
+
+// The Save As dialog keeps its own copy of the tone: the one-level undo survives it.
+TEST_F(File_Dialog, UndoAfterACancelledSaveAsBringsBackTheToneBeforeRandom) {
+    Polvane& w = polvane();
+    for (const char* synth : {"JX-8P", "Alpha Juno"}) {
+        SCOPED_TRACE(synth);
+        Tone_Store& t = tones();
+        t.Synth_Name = synth;
+        Synth_Select();
+        std::fill(std::begin(t.Tone_Data), std::end(t.Tone_Data), 0);
+        std::fill(std::begin(t.Juno_Data), std::end(t.Juno_Data), 0);
+        t.Tone_Data[30] = 11;
+        t.Juno_Data[20] = 12;
+        const std::vector<uint8_t> tone(std::begin(t.Tone_Data), std::end(t.Tone_Data));
+        const std::vector<uint8_t> juno(std::begin(t.Juno_Data), std::end(t.Juno_Data));
+        w.Menu_Tone_Random->trigger();
+        answer_file_dialog("");
+        w.Menu_File_SYX_SaveAs->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(loaded_form<File_Dlg>(), nullptr);
+        ASSERT_TRUE(w.Menu_Edit_Undo->isEnabled());
+        w.Menu_Edit_Undo->trigger();
+        if (QString(synth) == "Alpha Juno")
+            EXPECT_EQ(std::vector<uint8_t>(std::begin(t.Juno_Data), std::end(t.Juno_Data)), juno);
+        else
+            EXPECT_EQ(std::vector<uint8_t>(std::begin(t.Tone_Data), std::end(t.Tone_Data)), tone);
+    }
 }
 
 // On a screen of 120 pixels per inch the designed controls grow with the twips; OK and Cancel
