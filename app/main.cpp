@@ -1,4 +1,5 @@
 #include "core/main_window.h"
+#include "platform/screen.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -26,9 +27,7 @@ void start_up_messages(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Whole-number scaling keeps the pixel artwork at its pixel size at 96 and 120 ppi.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    use_whole_step_scaling();
     qt_messages = qInstallMessageHandler(start_up_messages);
     QApplication application(argc, argv);
     qInstallMessageHandler(qt_messages);

@@ -124,6 +124,7 @@ void File_Dlg::build() {
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+    setFont(toolkit_font());
 
     auto label = [this](const char* name, const QString& text, int l, int tp, int w, int h) {
         auto* lb = new QLabel(text, this);
@@ -189,6 +190,8 @@ void File_Dlg::build() {
     FD_SYX = new QWidget(this);
     FD_SYX->setObjectName("FD_SYX");
     FD_SYX->setGeometry(twips_rect(3900, 1155, 2250, 2475));
+    // The preview panels are laid out in pixels: their text keeps its pixel size too.
+    FD_SYX->setFont(toolkit_pixel_font());
     auto panel_label = [](QWidget* parent, const QString& text, int x, int y, int w) {
         auto* lb = new QLabel(text, parent);
         lb->setTextFormat(Qt::RichText);
@@ -223,6 +226,7 @@ void File_Dlg::build() {
     FD_SEQ = new QWidget(this);
     FD_SEQ->setObjectName("FD_SEQ");
     FD_SEQ->setGeometry(twips_rect(3900, 1170, 2250, 2475));
+    FD_SEQ->setFont(toolkit_pixel_font());
     FD_SEQ_CB_Autoplay = picture(FD_SEQ, "FD_SEQ_CB_Autoplay", 6, 10, 14, 14);
     panel_label(FD_SEQ, "Auto <u>P</u>lay", 26, 10, 110);
     panel_label(FD_SEQ, "Preview", 7, 34, 70);
@@ -299,7 +303,7 @@ void File_Dlg::build() {
 
 void File_Dlg::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, dialog_art().Background);
+    FD_Paint_Background(p, *this);
 }
 
 bool File_Dlg::eventFilter(QObject* watched, QEvent* event) {

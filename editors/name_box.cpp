@@ -10,8 +10,9 @@ QLineEdit* Make_Name_Box(QWidget* editor) {
     box->setObjectName(QStringLiteral("Tone_Name"));
     box->setReadOnly(true);
     box->setMaxLength(10);
+    // 8.25 points at 96 ppi, in pixels so the panel looks the same at 120 ppi.
     QFont f = box->font();
-    f.setPointSizeF(8.25);
+    f.setPixelSize(11);
     f.setBold(true);
     box->setFont(f);
     box->setAlignment(Qt::AlignCenter);

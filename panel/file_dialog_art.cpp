@@ -6,6 +6,8 @@
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -15,22 +17,6 @@ namespace {
 QPixmap blank(int w, int h, const QColor& fill) {
     QPixmap p(w, h);
     p.fill(fill);
-    return p;
-}
-
-QPixmap draw_background() {
-    using namespace panel_style;
-    QPixmap p = blank(257, 273, Panel_Grey);
-    QPainter g(&p);
-    // Dark slots framing the name box and the two lists, as the panels frame their controls.
-    g.setPen(QPen(Slot_Dark, 1, Qt::DotLine));
-    g.drawRect(7, 18, 117, 18);
-    g.drawRect(3, 42, 125, 186);
-    g.drawRect(133, 18, 121, 173);
-    g.setPen(QPen(Title_Cyan, 1));
-    g.drawLine(4, 231, 128, 231);
-    g.drawLine(134, 231, 254, 231);
-    g.drawLine(134, 200, 254, 200);
     return p;
 }
 
@@ -79,7 +65,6 @@ QPixmap cell(const QColor& c) {
 
 Dialog_Art draw_art() {
     Dialog_Art a;
-    a.Background = draw_background();
     a.Updir = symbol([](QPainter& g) {
         draw_folder(g);
         g.setPen(QPen(panel_style::Title_Cyan, 2));
@@ -120,6 +105,25 @@ void at(Pic_Box* box, int left, int top) {
 const Dialog_Art& dialog_art() {
     static const Dialog_Art art = draw_art();
     return art;
+}
+
+void FD_Paint_Background(QPainter& g, const File_Dlg& d) {
+    using namespace panel_style;
+    // Dark slots framing the name box and the two lists, as the panels frame their controls:
+    // drawn around the controls where they stand, which the screen's twips decide.
+    const QRect name = d.FD_FileName->geometry().adjusted(-2, -2, 1, 1);
+    const QRect files = d.FD_List_Files->geometry().adjusted(-1, -1, 0, 0);
+    const QRect dirs = d.FD_List_Dirs->geometry().adjusted(-1, -1, 0, 0);
+    g.setPen(QPen(Slot_Dark, 1, Qt::DotLine));
+    for (const QRect& r : {name, files, dirs})
+        g.drawRect(r);
+    // Rules over the captions under the lists and over the folder buttons.
+    g.setPen(QPen(Title_Cyan, 1));
+    const int under_lists = twips_to_pixels(3465);
+    const int under_dirs = twips_to_pixels(3000);
+    g.drawLine(files.left() + 1, under_lists, files.right() + 1, under_lists);
+    g.drawLine(dirs.left() + 1, under_lists, dirs.right() + 1, under_lists);
+    g.drawLine(dirs.left() + 1, under_dirs, dirs.right() + 1, under_dirs);
 }
 
 QPixmap Seq_Preview_Picture(const int16_t (&cells)[104]) {

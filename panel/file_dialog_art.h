@@ -3,10 +3,9 @@
 #include <QPixmap>
 #include <cstdint>
 
-// The file dialog's own pictures, drawn once: the background behind its lists, the symbols of its
-// three small buttons, the oscillator panel's fixed drawing and the sequence preview's cells.
+// The file dialog's own pictures, drawn once: the symbols of its three small buttons, the
+// oscillator panel's fixed drawing and the sequence preview's cells.
 struct Dialog_Art {
-    QPixmap Background;     // 257 x 273
     QPixmap Updir;          // 14 x 14
     QPixmap Delete;         // 14 x 14
     QPixmap Newdir;         // 14 x 14
@@ -15,6 +14,12 @@ struct Dialog_Art {
 };
 
 const Dialog_Art& dialog_art();
+
+class File_Dlg;
+class QPainter;
+// The dialog's background behind its lists (257 x 273 pixels at 96 ppi), lined up with them at
+// the screen's resolution.
+void FD_Paint_Background(QPainter& g, const File_Dlg& d);
 
 // The 8-step by 13-row grid of a sequence, 65 x 105 pixels: steps left to right, rows top down.
 QPixmap Seq_Preview_Picture(const int16_t (&cells)[104]);

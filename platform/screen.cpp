@@ -59,6 +59,11 @@ void set_screen_ppi_override(int ppi) {
     ppi_override = ppi;
 }
 
+void use_whole_step_scaling() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 int twips_per_pixel() {
     const int ppi = screen_logical_ppi();
     return ppi > 0 ? 1440 / ppi : 15;

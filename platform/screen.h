@@ -14,6 +14,9 @@ int screen_logical_ppi();
 int system_ppi(double scaled_dpi, double device_pixel_ratio);
 // 0 removes the override.
 void set_screen_ppi_override(int ppi);
+// Before the application object exists: Qt scales by whole steps only, so 125 % keeps a ratio of
+// 1 and the pixel artwork is drawn at its pixel size at 96 and 120 ppi.
+void use_whole_step_scaling();
 
 // Height in pixels of the screen a window is on (the primary one before it is shown).
 int screen_height(const QWidget& window);

@@ -41,3 +41,9 @@ QFont toolkit_font() {
     f.setStretch(82);
     return f;
 }
+
+QFont toolkit_pixel_font() {
+    QFont f = toolkit_font();
+    f.setPixelSize(11);
+    return f;
+}

@@ -20,3 +20,6 @@ void set_program_folder(const QString& folder);
 // The old toolkit's dialog font, MS Sans Serif 8.25 pt. The face that stands in for it here is
 // wider, so it is narrowed to keep each caption within the control laid out for the original.
 QFont toolkit_font();
+// The same at its size at 96 ppi (11 pixels), for text in windows and panels measured in pixels:
+// at 120 ppi it keeps that size instead of growing a quarter out of its box.
+QFont toolkit_pixel_font();

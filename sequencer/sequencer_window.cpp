@@ -133,7 +133,8 @@ Sequencer::Sequencer() {
     Seq_Tempo_Label->setObjectName(QStringLiteral("Seq_Tempo_Label"));
     Seq_Tempo_Label->setGeometry(190, 4, 31, 14);
     Seq_Tempo_Label->setAlignment(Qt::AlignCenter);
-    Seq_Tempo_Label->setFont(toolkit_font());
+    // The window is laid out in pixels: its text keeps its pixel size at 120 ppi.
+    Seq_Tempo_Label->setFont(toolkit_pixel_font());
     Seq_Tempo_Label->setStyleSheet(QStringLiteral("color: black; background: white;"));
 
     Seq_Tempo = new QScrollBar(Qt::Horizontal, this);
@@ -147,14 +148,14 @@ Sequencer::Sequencer() {
 
     Seq_Range = new QComboBox(this);
     Seq_Range->setObjectName(QStringLiteral("Seq_Range"));
+    Seq_Range->setFont(toolkit_pixel_font());
     Seq_Range->setGeometry(148, 77, 61, Seq_Range->sizeHint().height());
-    Seq_Range->setFont(toolkit_font());
     connect(Seq_Range, qOverload<int>(&QComboBox::activated), this, [this] { Seq_Range_Click(); });
 
     Seq_Trans = new QComboBox(this);
     Seq_Trans->setObjectName(QStringLiteral("Seq_Trans"));
+    Seq_Trans->setFont(toolkit_pixel_font());
     Seq_Trans->setGeometry(213, 77, 51, Seq_Trans->sizeHint().height());
-    Seq_Trans->setFont(toolkit_font());
     connect(Seq_Trans, qOverload<int>(&QComboBox::activated), this, [this] { Seq_Trans_Click(); });
 
     const int pics_left[] = {200, 211, 223, 235};
@@ -236,7 +237,9 @@ void Sequencer::paintEvent(QPaintEvent*) {
     caption(148, 52, QStringLiteral("slow"));
     caption(244, 52, QStringLiteral("fast"));
     caption(148, 72, QStringLiteral("Range:"));
-    caption(213, 72, QStringLiteral("Transpose:"));
+    // Over its list, but no further right than the list's frame, or the window cuts it.
+    const QString transpose = QStringLiteral("Transpose:");
+    caption(std::min(213, 265 - g.fontMetrics().horizontalAdvance(transpose)), 72, transpose);
     caption(148, 120, QStringLiteral("Direction:"));
     caption(166, 136, QStringLiteral("\u2192"));
     caption(207, 136, QStringLiteral("\u2190"));

@@ -159,7 +159,7 @@ TEST_F(Display_Font, BesideTheProgramItDressesBothNameBoxesAndIsRemovedAtExit) {
         EXPECT_EQ(box->font().family(), "JX8P");
         EXPECT_EQ(QFontInfo(box->font()).family(), "JX8P");
         // Only the face changes: the box keeps its designed size and weight.
-        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
+        EXPECT_EQ(box->font().pixelSize(), 11);
         EXPECT_TRUE(box->font().bold());
     }
     EXPECT_TRUE(QFontDatabase::families().contains("JX8P"));

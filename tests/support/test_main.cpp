@@ -1,4 +1,5 @@
 #include "core/state_reset.h"
+#include "platform/screen.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,7 +12,11 @@ class Reset_Listener : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on the screen a test run may give it (the 120 ppi renders), scaled as the
+    // program scales.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    use_whole_step_scaling();
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Reset_Listener);
