@@ -625,11 +625,13 @@ void File_Dlg::Form_Load() {
     cfg.Soundcheck_Velocity = static_cast<uint8_t>(FD_SYX_SoundCheck_Velocity_List->currentIndex());
     cfg.Soundcheck = static_cast<uint8_t>(fd::Soundcheck_Choice(cfg.Soundcheck));
     OB_Click(FD_SYX_OB_Soundcheck, cfg.Soundcheck);
-    if (midi().MIDI_Out_Enabled == 0) {
-        cfg.Autoplay = 0;
-        tones().Autosend = 0;
+    // Without MIDI output nothing can be sent or played: the boxes are greyed for this opening,
+    // while the user's settings stay as they are for the next run with a device.
+    midi_off_ = midi().MIDI_Out_Enabled == 0;
+    if (midi_off_) {
         CB_Disable(*FD_SYX_CB_Autoplay);
         CB_Disable(*FD_SYX_CB_Autosend);
+        CB_Disable(*FD_SEQ_CB_Autoplay);
         OB_Disable(FD_SYX_OB_Soundcheck(0));
         OB_Disable(FD_SYX_OB_Soundcheck(1));
         FD_SYX_SoundCheck_Note_List->setEnabled(false);
@@ -956,7 +958,7 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
         if (!self || serial != opening_serial || tones().Tone_Found != 255)
             return;
         previewed_tone_ = true;
-        if (cfg.Autoplay != 1)
+        if (Opening_Autoplay() != 1)
             return;
         if (cfg.Soundcheck == 0)
             Sound_Check();
@@ -968,7 +970,8 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
             return;
         previewed_seq_ = true;
         Draw_Seq_Preview();
-        if (cfg.Autoplay == 1 && seq().Seq_File_Loaded == 255 && midi().MIDI_Out_Enabled == 1) {
+        if (Opening_Autoplay() == 1 && seq().Seq_File_Loaded == 255 &&
+            midi().MIDI_Out_Enabled == 1) {
             FD_Stop_Click();
             if (!self || serial != opening_serial)
                 return;
@@ -999,6 +1002,9 @@ void File_Dlg::Sound_Check() {
 // ---- Settings controls ----
 
 void File_Dlg::FD_SYX_CB_Autoplay_Click() {
+    // A disabled box takes no clicks, also through its Alt key.
+    if (!FD_SYX_CB_Autoplay->isEnabled())
+        return;
     CB_Click(*FD_SYX_CB_Autoplay);
     const bool on = FD_SYX_CB_Autoplay->Tag.toInt() > 0;
     File_Dialog_State& cfg = fd_state();
@@ -1016,11 +1022,15 @@ void File_Dlg::FD_SYX_CB_Autoplay_Click() {
 }
 
 void File_Dlg::FD_SEQ_CB_Autoplay_Click() {
+    if (!FD_SEQ_CB_Autoplay->isEnabled())
+        return;
     CB_Click(*FD_SEQ_CB_Autoplay);
     fd_state().Autoplay = FD_SEQ_CB_Autoplay->Tag.toInt() > 0 ? 1 : 0;
 }
 
 void File_Dlg::FD_SYX_CB_Autosend_Click() {
+    if (!FD_SYX_CB_Autosend->isEnabled())
+        return;
     CB_Click(*FD_SYX_CB_Autosend);
     tones().Autosend = FD_SYX_CB_Autosend->Tag.toInt() > 0 ? 1 : 0;
 }
@@ -1041,9 +1051,13 @@ void File_Dlg::FD_SYX_SoundCheck_Velocity_List_Click() {
         static_cast<uint8_t>(FD_SYX_SoundCheck_Velocity_List->currentIndex());
 }
 
+uint8_t File_Dlg::Opening_Autoplay() const {
+    return midi_off_ ? 0 : fd_state().Autoplay;
+}
+
 void File_Dlg::FD_Autoplay_Refresh() {
     const File_Dialog_State& cfg = fd_state();
-    if (cfg.Autoplay != 0) {
+    if (Opening_Autoplay() != 0) {
         CB_Set(*FD_SEQ_CB_Autoplay);
         CB_Enable(FD_SYX_OB_Soundcheck(0));
         if (cfg.Soundcheck == 1)

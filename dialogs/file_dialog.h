@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class QComboBox;
@@ -126,6 +127,8 @@ class File_Dlg : public Form {
     bool Seq_Save();
     void Sound_Check();
     void Report_Error(const QString& text);
+    // Autoplay as this opening works with it: off while there is no MIDI output.
+    uint8_t Opening_Autoplay() const;
 
     QString dirs_folder_;
     QString files_folder_;
@@ -133,6 +136,8 @@ class File_Dlg : public Form {
     // What this opening's previews left current, to be detached from its old file at close.
     bool previewed_tone_ = false;
     bool previewed_seq_ = false;
+    // This opening found no MIDI output: its Auto Send and Auto Play are greyed.
+    bool midi_off_ = false;
 };
 
 // Program-wide procedures of the dialog's module.

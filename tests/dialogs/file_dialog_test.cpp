@@ -5,6 +5,7 @@
 #include "core/input_dialog.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
+#include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
@@ -753,16 +754,46 @@ TEST_F(File_Dialog, OddSettingsAndAVanishedFolderStillOpen) {
     EXPECT_EQ(s.Soundcheck_Velocity, 127);
 }
 
-TEST_F(File_Dialog, WithoutMidiAutoPlayAndAutoSendGoOff) {
+// Without MIDI output the dialog greys its own Auto Send and Auto Play; the user's settings stay
+// for the next run with a device.
+TEST_F(File_Dialog, WithoutMidiAutoPlayAndAutoSendAreGreyedForThisOpeningOnly) {
     midi().MIDI_Out_Enabled = 0;
     fd_state().Autoplay = 1;
     tones().Autosend = 1;
+    for (const char* mode : {"Open_SYX", "Open_SEQ"}) {
+        SCOPED_TRACE(mode);
+        File_Dlg& d = open(mode);
+        for (Pic_Box* box : {d.FD_SYX_CB_Autoplay, d.FD_SYX_CB_Autosend, d.FD_SEQ_CB_Autoplay}) {
+            SCOPED_TRACE(box->Name().toStdString());
+            EXPECT_FALSE(box->isEnabled());
+            EXPECT_EQ(box->Picture().toImage(), LED(5).toImage());
+        }
+        EXPECT_FALSE(d.FD_SYX_OB_Soundcheck(0).isEnabled());
+        EXPECT_FALSE(d.FD_SYX_SoundCheck_Note_List->isEnabled());
+        // Neither a click nor an Alt key changes a greyed box, nor wakes the options behind it.
+        click(d.FD_SYX_CB_Autoplay);
+        click(d.FD_SEQ_CB_Autoplay);
+        click(d.FD_SYX_CB_Autosend);
+        key(d.FD_FileName, Qt::Key_P, Qt::AltModifier);
+        key(d.FD_FileName, Qt::Key_S, Qt::AltModifier);
+        EXPECT_FALSE(d.FD_SYX_OB_Soundcheck(0).isEnabled());
+        EXPECT_EQ(fd_state().Autoplay, 1);
+        EXPECT_EQ(tones().Autosend, 1);
+        key(d.FD_FileName, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fd_state().Autoplay, 1);
+        EXPECT_EQ(tones().Autosend, 1);
+    }
+    Settings_Save();
+    EXPECT_EQ(INI_Read("MIDI", "Autoplay", ""), "1");
+    EXPECT_EQ(INI_Read("MIDI", "Autosend", ""), "1");
+
+    // With a device again, the next opening shows them ticked and working.
+    midi().MIDI_Out_Enabled = 1;
     File_Dlg& d = open("Open_SYX");
-    EXPECT_FALSE(d.FD_SYX_CB_Autoplay->isEnabled());
-    EXPECT_FALSE(d.FD_SYX_SoundCheck_Note_List->isEnabled());
-    d.FD_Button_Cancel_Click();
-    EXPECT_EQ(fd_state().Autoplay, 0);
-    EXPECT_EQ(tones().Autosend, 0);
+    EXPECT_EQ(d.FD_SYX_CB_Autoplay->Tag, "3");
+    EXPECT_EQ(d.FD_SYX_CB_Autosend->Tag, "3");
+    EXPECT_TRUE(d.FD_SYX_OB_Soundcheck(0).isEnabled());
 }
 
 TEST_F(File_Dialog, AltKeysToggleTheToneOptions) {
