@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -184,8 +185,12 @@ void MIDI_Setup::Form_Load() {
 
 void MIDI_Setup::Cmd_OK_Click() {
     auto& m = midi();
+    // Closing the output runs events: a close box clicked meanwhile has closed the dialog.
+    const QPointer<MIDI_Setup> self(this);
     MIDI_In_Close();
     MIDI_Out_Close_Until_Closed();
+    if (!self || !is_loaded())
+        return;
     if (Input_Devices->currentIndex() >= 0 && m.No_MIDI_In == 0)
         m.MIDI_In_Index = Input_Devices->currentIndex();
     if (Output_Devices->currentIndex() >= 0)

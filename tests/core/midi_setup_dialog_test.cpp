@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -117,6 +118,26 @@ TEST_F(Midi_Setup_Dialog, OkPutsTheChoicesInForceAndEscKeepsTheOldOnes) {
         QFile::remove(app().INI_Path);
         settings_reset();
     }
+}
+
+// OK closes the MIDI output, which lets events run: a click on the close box arriving then closes
+// the dialog as Esc does, and OK stops there instead of going on in a window that is gone.
+TEST_F(Midi_Setup_Dialog, OkStopsWhenTheCloseBoxClosedTheDialogMeanwhile) {
+    open_with({"Out A", "Out B"}, {"In A"});
+    MIDI_Setup& d = dlg();
+    const QString configured = INI_Read("MIDI", "Output", "Not configured");
+    d.Output_Devices->setCurrentIndex(1);
+    // Playback may have opened the output again while the dialog is open.
+    MIDI_Out_Open();
+    ASSERT_NE(midi().MIDI_Out_Handle, -1);
+    boxes.runs_events = true;
+    QMetaObject::invokeMethod(d.sub_window(), &QWidget::close, Qt::QueuedConnection);
+    QTest::mouseClick(d.Cmd_OK, Qt::LeftButton);
+    EXPECT_EQ(loaded_form<MIDI_Setup>(), nullptr);
+    EXPECT_EQ(app().Open_Dialog, "");
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(midi().MIDI_Out_Index, 0);
+    EXPECT_EQ(INI_Read("MIDI", "Output", "Not configured"), configured);
 }
 
 TEST_F(Midi_Setup_Dialog, ReminderNamesTheSynthesizer) {

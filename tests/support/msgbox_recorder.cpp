@@ -1,10 +1,18 @@
 #include "tests/support/msgbox_recorder.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 MsgBox_Recorder::MsgBox_Recorder() {
     set_msgbox_presenter([this](const MsgBox_Call& call) {
         calls.push_back(call);
+        if (runs_events) {
+            QEventLoop loop;
+            QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         if (!answers.empty()) {
             const int a = answers.front();
             answers.pop_front();

@@ -15,4 +15,7 @@ class MsgBox_Recorder {
 
     std::vector<MsgBox_Call> calls;
     std::deque<int> answers;
+    // A real box runs events while it waits for the user: posted events, timers and the deletion
+    // of windows closed meanwhile.
+    bool runs_events = false;
 };
