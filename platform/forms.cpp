@@ -58,11 +58,15 @@ QWidget* Form::frame() {
 bool Form::unload() {
     if (!loaded_ || unloading_)
         return !loaded_;
+    // The steps may run events, in which the main window can close and take this one with it.
+    const QPointer<Form> self(this);
     unloading_ = true;
     int cancel = 0;
     Form_QueryUnload(cancel);
-    if (!cancel)
+    if (self && !cancel)
         Form_Unload(cancel);
+    if (!self)
+        return true;
     unloading_ = false;
     if (cancel)
         return false;
@@ -75,8 +79,14 @@ bool Form::unload() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    // A close while the steps run (they may run events) is left to the unload under way, which
+    // hides and deletes the window itself: accepting it would delete the window under its steps.
+    if (unloading_) {
+        event->ignore();
+        return;
+    }
     // A close box or close() asks the form's own steps first.
-    if (loaded_ && !unloading_ && !unload()) {
+    if (loaded_ && !unload()) {
         event->ignore();
         return;
     }

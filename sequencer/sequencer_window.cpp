@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -441,13 +442,18 @@ void Sequencer::Base_Note_From_Lists() {
 }
 
 void Sequencer::Seq_New_MouseDown(int, int, float, float) {
+    // The stop closes the MIDI output and the question waits for its answer (or for a Save As),
+    // both running events: the window may be closed and deleted meanwhile.
+    const QPointer<Sequencer> self(this);
     Seq_Stop_Click();
+    if (!self || !is_loaded())
+        return;
     Seq_New->setPicture(::Seq_Keys(2));
     Seq_New_Pic->move(9, 4);
     if (const int answer = Seq_Ask_Save()) {
         if (answer == vbYes && seq().Seq_Saved == 0)
             MsgBox(QStringLiteral("Sequence not saved."), 48);
-        if (is_loaded()) {
+        if (self && is_loaded()) {
             Seq_New->setPicture(::Seq_Keys(0));
             Seq_New_Pic->move(8, 3);
         }

@@ -238,9 +238,13 @@ TEST_F(SequencerWindow, ARememberedPlaceOutOfSightOpensAtTheDefaultPlace) {
     const struct {
         QPoint remembered, opens;
     } cases[] = {
-        {{30, 20}, {30, 20}},  {{-200, 20}, {-200, 20}}, // partly out, but its title bar can be
-                                                         // taken
-        {{-2184, 40}, {0, 0}}, {{30, -50}, {0, 0}},      {{2000, 20}, {0, 0}}, {{30, 2000}, {0, 0}},
+        {{30, 20}, {30, 20}},
+        {{-200, 20}, {-200, 20}}, // partly out, but its title bar can be
+                                  // taken
+        {{-2184, 40}, {0, 0}},
+        {{30, -50}, {0, 0}},
+        {{2000, 20}, {0, 0}},
+        {{30, 2000}, {0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remembered.x());
@@ -251,6 +255,46 @@ TEST_F(SequencerWindow, ARememberedPlaceOutOfSightOpensAtTheDefaultPlace) {
         ASSERT_TRUE(unload_form<Sequencer>());
         EXPECT_EQ(QPoint(seq().Seq_Left, seq().Seq_Top), c.opens * t);
     }
+}
+
+// The close step closes the MIDI output and lets events run. A click on the window's close box
+// arriving then is left to the close under way; a close of the main window takes the window with
+// it, and the close step stops there instead of going on in freed memory.
+TEST_F(SequencerWindow, ClosesArrivingDuringItsCloseStepDoNotTearItDownUnderIt) {
+    const std::pair<const char*, bool> closes[] = {{"its close box", false},
+                                                   {"the main window", true}};
+    for (const auto& [what, main_window] : closes) {
+        SCOPED_TRACE(what);
+        if (!polvane_if_exists())
+            start();
+        Sequencer& w = form<Sequencer>();
+        MIDI_Out_Open();
+        ASSERT_NE(midi().MIDI_Out_Handle, -1);
+        QWidget* closed = main_window ? static_cast<QWidget*>(&polvane()) : w.sub_window();
+        QMetaObject::invokeMethod(closed, &QWidget::close, Qt::QueuedConnection);
+        EXPECT_TRUE(unload_form<Sequencer>());
+        EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
+        EXPECT_EQ(seq().Seq_Window_Open, 0);
+        EXPECT_EQ(polvane_if_exists() == nullptr, main_window);
+        if (!main_window)
+            EXPECT_TRUE(polvane().Menu_File->isEnabled());
+    }
+}
+
+// NEW stops the playback first, which closes the MIDI output and lets events run: a window closed
+// then ends NEW there, with no question about a sequence whose window has gone.
+TEST_F(SequencerWindow, NewEndsWhenTheWindowClosesWhileItStops) {
+    Sequencer& w = form<Sequencer>();
+    seq().Seq_Saved = 0;
+    MIDI_Out_Open();
+    ASSERT_NE(midi().MIDI_Out_Handle, -1);
+    boxes.runs_events = true;
+    boxes.answer(vbNo);
+    QMetaObject::invokeMethod(w.sub_window(), &QWidget::close, Qt::QueuedConnection);
+    QTest::mousePress(w.Seq_New, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(seq().Seq_Saved, 0);
 }
 
 TEST_F(SequencerWindow, NewAsksForAnUnsavedSequenceAndAlwaysStops) {
