@@ -1,9 +1,12 @@
 #include "platform/pic_box.h"
 #include "platform/virtual_keys.h"
+#include "tests/support/event_loop.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -74,6 +77,35 @@ TEST(PicBox, DoubleClickIsOneDownOneClickThenDblClick) {
     send_mouse(&box, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     send_mouse(&box, QEvent::MouseButtonRelease, {50, 5}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(seen, "DUC2UDU");
+}
+
+// A handler that runs events (a message box, a MIDI send) may come back to a window that closed
+// and was deleted meanwhile: the control hands on no further event and touches nothing of itself.
+TEST(PicBox, AReleaseHandlerMayOutliveItsWindow) {
+    for (const bool in_mouse_up : {true, false}) {
+        SCOPED_TRACE(in_mouse_up);
+        auto* window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        auto* box = new Pic_Box(window, "Box");
+        box->resize(20, 20);
+        QPointer<QWidget> alive(window);
+        int clicks = 0;
+        auto close_while_running_events = [window] {
+            QTimer::singleShot(0, window, [window] { window->close(); });
+            run_for(10);
+        };
+        if (in_mouse_up)
+            box->MouseUp = [&](int, int, float, float) { close_while_running_events(); };
+        box->Click = [&] {
+            ++clicks;
+            if (!in_mouse_up)
+                close_while_running_events();
+        };
+        send_mouse(box, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+        send_mouse(box, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(clicks, in_mouse_up ? 0 : 1);
+    }
 }
 
 TEST(PicBox, KeysArriveAsVirtualKeyCodes) {
