@@ -280,6 +280,12 @@ void File_Dlg::build() {
     for (auto [start, stop] : {std::pair{FD_SYX_Button_Start, FD_SYX_Button_Stop},
                                std::pair{FD_SEQ_Button_Start, FD_SEQ_Button_Stop}}) {
         start->MouseDown = [start](int, int, float, float) { Button_Down(*start); };
+        start->MouseUp = [this, start](int button, int, float x, float y) {
+            const int b = start->border_width();
+            const bool inside =
+                x >= -b && y >= -b && x < start->Width() - b && y < start->Height() - b;
+            FD_Start_MouseUp(*start, button == 1 && inside);
+        };
         start->Click = [this, start] { FD_Start_Click(start); };
         stop->MouseDown = [stop](int, int, float, float) { Button_Down(*stop); };
         stop->Click = [this] { FD_Stop_Click(); };
@@ -287,6 +293,16 @@ void File_Dlg::build() {
             FD_Stop_MouseUp(stop, start);
         };
     }
+
+    // Playback stopped anywhere (the editors, the Sequencer, a menu, a new sequence) leaves
+    // nothing for the Start faces to show pressed.
+    if (Polvane* main = polvane_if_exists())
+        connect(&main->Seq_Tmr, &VbTimer::enabledChanged, this, [this](bool running) {
+            if (!running) {
+                Button_Up(*FD_SYX_Button_Start);
+                Button_Up(*FD_SEQ_Button_Start);
+            }
+        });
 
     connect(FD_List_Filter, QOverload<int>::of(&QComboBox::activated), this,
             [this] { FD_List_Filter_Click(); });
@@ -1082,6 +1098,12 @@ void File_Dlg::FD_Start_Click(Pic_Box* start) {
         FD_Seq_Start();
     else
         Button_Up(*start);
+}
+
+void File_Dlg::FD_Start_MouseUp(Pic_Box& start, bool click_follows) {
+    // Without a click no playback follows, so the button must not stay down.
+    if (!click_follows)
+        Button_Up(start);
 }
 
 void File_Dlg::FD_Stop_Click() {

@@ -95,6 +95,8 @@ class File_Dlg : public Form {
     void FD_SYX_SoundCheck_Velocity_List_Click();
     void FD_Autoplay_Refresh();
     void FD_Start_Click(Pic_Box* start);
+    // `click_follows`: a left-button release over the button, which clicks it.
+    void FD_Start_MouseUp(Pic_Box& start, bool click_follows);
     void FD_Stop_Click();
     void FD_Stop_MouseUp(Pic_Box* stop, Pic_Box* start);
 

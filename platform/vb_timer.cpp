@@ -12,6 +12,7 @@ void VbTimer::setEnabled(bool enabled) {
         return;
     enabled_ = enabled;
     apply();
+    emit enabledChanged(enabled);
 }
 
 void VbTimer::setInterval(int interval_ms) {

@@ -21,6 +21,10 @@ class VbTimer : public QObject {
 
     std::function<void()> onTick;
 
+  signals:
+    // Windows that show what the timer drives (a Start face) follow it from here.
+    void enabledChanged(bool enabled);
+
   private:
     void apply();
 

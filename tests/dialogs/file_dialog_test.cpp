@@ -7,6 +7,7 @@
 #include "core/recent_files.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
+#include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "panel/picture_store.h"
@@ -1073,6 +1074,61 @@ TEST_F(File_Dialog, EscDuringThePreviewsStopStartsNothingAfterTheClose) {
     EXPECT_EQ(seq().Seq_Data[9], 127);
     EXPECT_EQ(seq().Seq_Running, 0);
     EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+}
+
+// A press that no click follows starts nothing: the Start face comes back up, as the editors' and
+// the Sequencer's do.
+TEST_F(File_Dialog, StartComesBackUpWhenNoClickFollowsThePress) {
+    write(in_tones("beat.seq"), sequence_file(0));
+    ASSERT_TRUE(SEQ_Load(in_tones("beat.seq"), "Open"));
+    struct Case {
+        const char* mode;
+        Qt::MouseButton button;
+        QPoint release_at;
+    };
+    const Case cases[] = {
+        {"Open_SYX", Qt::RightButton, {5, 5}},
+        {"Open_SEQ", Qt::RightButton, {5, 5}},
+        {"Open_SEQ", Qt::LeftButton, {60, 5}}, // let go away from the button
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + (c.button == Qt::RightButton ? " right" : " left"));
+        File_Dlg& d = open(c.mode);
+        const bool tone = QString(c.mode) == "Open_SYX";
+        Pic_Box* start = tone ? d.FD_SYX_Button_Start : d.FD_SEQ_Button_Start;
+        Pic_Box* label = tone ? d.FD_SYX_Button_Start_Pic : d.FD_SEQ_Button_Start_Pic;
+        send_mouse(start, QEvent::MouseButtonPress, {5, 5}, c.button);
+        EXPECT_EQ(QPoint(label->Left(), label->Top()), QPoint(4, 4)) << "pressed while held";
+        send_mouse(start, QEvent::MouseButtonRelease, c.release_at, c.button);
+        EXPECT_EQ(QPoint(label->Left(), label->Top()), QPoint(3, 3));
+        EXPECT_EQ(seq().Seq_Running, 0);
+        d.FD_Button_Cancel_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The dialog's Start stays down while what it started plays, and comes up whenever that playback
+// stops, also when something other than the dialog's own Stop stops it.
+TEST_F(File_Dialog, StartComesBackUpWhenPlaybackStopsElsewhere) {
+    write(in_tones("beat.seq"), sequence_file(0));
+    const std::pair<const char*, std::function<void()>> stops[] = {
+        {"the Tone menu", [] { Menu_File_SYX_Click(); }},
+        {"a new sequence", [] { Seq_Clear(); }},
+    };
+    for (const auto& [where, stop] : stops) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(SEQ_Load(in_tones("beat.seq"), "Open"));
+        File_Dlg& d = open("Open_SYX");
+        click(d.FD_SYX_Button_Start);
+        ASSERT_EQ(seq().Seq_Running, 255);
+        Pic_Box* label = d.FD_SYX_Button_Start_Pic;
+        EXPECT_EQ(QPoint(label->Left(), label->Top()), QPoint(4, 4));
+        stop();
+        EXPECT_EQ(seq().Seq_Running, 0);
+        EXPECT_EQ(QPoint(label->Left(), label->Top()), QPoint(3, 3));
+        d.FD_Button_Cancel_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(File_Dialog, StartWithoutALoadedSequenceShowsReleasedAndPlaysNothing) {
