@@ -1,4 +1,5 @@
 #include "core/main_window.h"
+#include "platform/midi.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ void start_up_messages(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Connecting to JACK takes a while: it runs in the background while the window system starts.
+    platform::midi_connect();
     use_whole_step_scaling();
     qt_messages = qInstallMessageHandler(start_up_messages);
     QApplication application(argc, argv);

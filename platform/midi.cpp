@@ -51,6 +51,10 @@ Midi_Backend& midi_backend() {
     return *slot;
 }
 
+void midi_connect() {
+    midi_backend();
+}
+
 unsigned midiOutGetNumDevs() {
     lists().outputs = midi_backend().output_names();
     return static_cast<unsigned>(lists().outputs.size());
@@ -179,6 +183,7 @@ bool midiOutGetErrorText(int code, std::string& text) {
     static const std::map<int, std::string> texts{
         {MIDI_ERR_UNSPECIFIED, "The MIDI driver reported an error."},
         {MIDI_ERR_BAD_DEVICE, "There is no MIDI device with this number."},
+        {MIDI_ERR_ALLOCATED, "The MIDI device is already in use."},
         {MIDI_ERR_INVALID_HANDLE, "The MIDI device is not open."},
         {MIDI_ERR_DEVICE_GONE, "The MIDI device is no longer present."},
         {MIDI_ERR_INVALID_PARAM, "The MIDI message is not valid."},

@@ -16,6 +16,7 @@ namespace platform {
 constexpr int MIDI_OK = 0;
 constexpr int MIDI_ERR_UNSPECIFIED = 1;
 constexpr int MIDI_ERR_BAD_DEVICE = 2;
+constexpr int MIDI_ERR_ALLOCATED = 4;
 constexpr int MIDI_ERR_INVALID_HANDLE = 5;
 constexpr int MIDI_ERR_DEVICE_GONE = 6;
 constexpr int MIDI_ERR_INVALID_PARAM = 11;
@@ -49,6 +50,9 @@ class Midi_Backend {
 // Installs a backend; the default is the RtMidi one, created on first use.
 void midi_set_backend(std::unique_ptr<Midi_Backend> backend);
 Midi_Backend& midi_backend();
+// Creates the default backend now: it connects to the MIDI systems in the background, so that
+// this can run while the window system starts.
+void midi_connect();
 std::unique_ptr<Midi_Backend> make_rtmidi_backend();
 
 unsigned midiOutGetNumDevs();

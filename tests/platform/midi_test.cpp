@@ -102,9 +102,9 @@ TEST_F(PlatformMidiCalls, DataBytesOfOneHundredTwentyEightOrMoreAreRefused) {
 }
 
 TEST_F(PlatformMidiCalls, EveryCodeTheLayerReturnsHasAText) {
-    for (const int code :
-         {MIDI_ERR_UNSPECIFIED, MIDI_ERR_BAD_DEVICE, MIDI_ERR_INVALID_HANDLE, MIDI_ERR_DEVICE_GONE,
-          MIDI_ERR_INVALID_PARAM, MIDI_ERR_UNPREPARED, MIDI_ERR_STILL_PLAYING}) {
+    for (const int code : {MIDI_ERR_UNSPECIFIED, MIDI_ERR_BAD_DEVICE, MIDI_ERR_ALLOCATED,
+                           MIDI_ERR_INVALID_HANDLE, MIDI_ERR_DEVICE_GONE, MIDI_ERR_INVALID_PARAM,
+                           MIDI_ERR_UNPREPARED, MIDI_ERR_STILL_PLAYING}) {
         std::string text;
         EXPECT_TRUE(midiOutGetErrorText(code, text));
         EXPECT_FALSE(text.empty());

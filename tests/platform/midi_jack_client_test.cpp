@@ -1,0 +1,131 @@
+// The output on a real JACK server: opened, closed and reopened, every message arrives and each
+// opening connects a port of the one output client made at the start instead of a new client;
+// a receiver that goes away is noticed. Runs when the test script has started `jackd -d dummy`;
+// skipped otherwise.
+#include "platform/midi.h"
+#include "platform/midi_recorder.h"
+#include "tests/support/event_loop.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <jack/jack.h>
+#include <rtmidi/RtMidi.h>
+
+#include <memory>
+
+namespace {
+
+using namespace platform;
+using Bytes = std::vector<std::uint8_t>;
+
+const char* const RECEIVER = "polvane-reopen-check";
+
+void say_nothing(const char*) {}
+
+// The JACK client that owns the port connected to the receiver's input, by its UUID.
+std::string sender_client(jack_client_t* observer) {
+    jack_port_t* in = jack_port_by_name(observer, (std::string(RECEIVER) + ":in").c_str());
+    if (!in)
+        return {};
+    const char** connections = jack_port_get_all_connections(observer, in);
+    if (!connections)
+        return {};
+    const std::string port = connections[0];
+    const bool single = connections[1] == nullptr;
+    jack_free(connections);
+    char* uuid = jack_get_uuid_for_client_name(observer, port.substr(0, port.find(':')).c_str());
+    const std::string id = uuid && single ? uuid : "";
+    jack_free(uuid);
+    return id;
+}
+
+class PlatformJack : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
+            GTEST_SKIP() << "no JACK server started by the test script";
+        jack_set_error_function(say_nothing);
+        jack_set_info_function(say_nothing);
+        try {
+            receiver = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, RECEIVER);
+            receiver->openVirtualPort("in");
+        } catch (const RtMidiError& e) {
+            FAIL() << "no JACK input port: " << e.getMessage();
+        }
+        observer = jack_client_open("polvane-reopen-observer", JackNoStartServer, nullptr);
+        ASSERT_NE(observer, nullptr);
+        midi_set_backend(make_rtmidi_backend());
+        QElapsedTimer waited;
+        waited.start();
+        for (bool found = false; !found && waited.elapsed() < 5000; run_for(found ? 0 : 50))
+            for (device = 0; !found && device < midiOutGetNumDevs(); found || ++device)
+                found = midiOutGetDevCaps(device) == std::string(RECEIVER) + ":in";
+        ASSERT_LT(device, midiOutGetNumDevs()) << "the receiver's port is listed";
+    }
+    void TearDown() override {
+        midi_use_recorder();
+        if (observer)
+            jack_client_close(observer);
+    }
+
+    std::unique_ptr<RtMidiIn> receiver;
+    jack_client_t* observer = nullptr;
+    unsigned device = 0;
+};
+
+TEST_F(PlatformJack, ReopeningTheOutputConnectsTheSameClientAndEveryMessageArrives) {
+    std::vector<std::string> senders;
+    QElapsedTimer waited;
+    for (int round = 0; round < 4; ++round) {
+        int handle = -1;
+        ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
+        int second = -1;
+        EXPECT_EQ(midiOutOpen(second, device), MIDI_ERR_ALLOCATED) << "one port per client";
+        std::string sender;
+        waited.start();
+        while (sender.empty() && waited.elapsed() < 2000) {
+            sender = sender_client(observer);
+            if (sender.empty())
+                run_for(10);
+        }
+        senders.push_back(sender);
+        for (int note = 0; note < 3; ++note)
+            EXPECT_EQ(midiOutShortMsg(handle, 0x00640090u | unsigned(60 + round * 3 + note) << 8),
+                      MIDI_OK);
+        ASSERT_EQ(midiOutClose(handle), MIDI_OK);
+    }
+
+    std::vector<Bytes> got;
+    waited.restart();
+    while (got.size() < 12 && waited.elapsed() < 5000) {
+        run_for(10);
+        std::vector<unsigned char> message;
+        while (receiver->getMessage(&message), !message.empty())
+            got.emplace_back(message.begin(), message.end());
+    }
+    std::vector<Bytes> expected;
+    for (int note = 60; note < 72; ++note)
+        expected.push_back({0x90, std::uint8_t(note), 100});
+    EXPECT_EQ(got, expected);
+    ASSERT_FALSE(senders[0].empty()) << "each opening connects the receiver";
+    EXPECT_EQ(senders, std::vector<std::string>(4, senders[0])) << "one client for every opening";
+}
+
+// Sends to a receiver that is gone still succeed on JACK: the layer must notice by itself.
+TEST_F(PlatformJack, AReceiverThatGoesAwayIsNoticedAtALaterSendWithoutAskingForTheList) {
+    int handle = -1;
+    ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
+    ASSERT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
+    receiver.reset();
+    QElapsedTimer waited;
+    waited.start();
+    while (jack_port_by_name(observer, (std::string(RECEIVER) + ":in").c_str()) &&
+           waited.elapsed() < 5000)
+        run_for(10);
+    run_for(600); // longer than the layer goes without looking at the list
+    EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_ERR_DEVICE_GONE);
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+}
+
+} // namespace
