@@ -606,8 +606,11 @@ void File_Dlg::Form_Load() {
         sub->adjustSize();
     }
     const File_Dialog_State& set = fd_state();
+    // A place remembered in a larger main window, or a value from a hand-edited settings file,
+    // would open the dialog out of sight while it holds the menus.
     if (polvane().Menu_Windows_SavePos->isChecked())
-        frame()->move(twips_to_pixels(set.FD_Left), twips_to_pixels(set.FD_Top));
+        frame()->move(visible_place(
+            *frame(), {twips_to_pixels(set.FD_Left), twips_to_pixels(set.FD_Top)}, {0, 0}));
     else
         frame()->move(0, 0);
     Menus_Disable();

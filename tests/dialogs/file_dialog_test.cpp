@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -1159,6 +1160,32 @@ TEST_F(File_Dialog, PositionIsKeptOnlyWithSavePositions) {
     again.FD_Button_Cancel_Click();
     EXPECT_EQ(fd_state().FD_Left, 30 * t);
     EXPECT_EQ(fd_state().FD_Top, 40 * t);
+}
+
+// A remembered place out of sight (a larger main window before, a hand-edited settings file)
+// would hide the dialog while it holds the menus, and the close would write it back.
+TEST_F(File_Dialog, ARememberedPlaceOutOfSightOpensAtTheDefaultPlace) {
+    Polvane& w = polvane();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Menu_Windows_SavePos->setChecked(true);
+    const int t = twips_per_pixel();
+    const struct {
+        QPoint remembered, opens;
+    } cases[] = {
+        {{30, 20}, {30, 20}},  {{-100, 20}, {-100, 20}}, // its title bar can still be taken
+        {{-2184, 40}, {0, 0}}, {{30, -50}, {0, 0}},      {{2000, 20}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered.x());
+        fd_state().FD_Left = static_cast<int16_t>(c.remembered.x() * t);
+        fd_state().FD_Top = static_cast<int16_t>(c.remembered.y() * t);
+        File_Dlg& d = open("Open_SYX");
+        EXPECT_EQ(d.frame()->pos(), c.opens);
+        key(d.FD_FileName, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(QPoint(fd_state().FD_Left, fd_state().FD_Top), c.opens * t);
+    }
 }
 
 TEST_F(File_Dialog, FileMenuCommandsOpenTheDialogInTheirModes) {
