@@ -7,6 +7,15 @@ build="$root/build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOLVANE_TESTS=ON >/dev/null
 cmake --build "$build"
 
+# The suite a second time, built with AddressSanitizer and UndefinedBehaviorSanitizer: a handler
+# that runs events can outlive its window, and only a sanitizer sees the freed memory it touches.
+asan="$root/build-asan"
+export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1"
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPOLVANE_TESTS=ON -DPOLVANE_SANITIZE=ON >/dev/null
+cmake --build "$asan" --target polvane_tests
+
 # A JACK server on the dummy driver (no audio hardware) with jack_midi_dump listening lets the
 # MIDI tests check the bytes that really arrive. They read where from these variables:
 # POLVANE_JACK_SERVER (server name), POLVANE_JACK_DUMP (the receiver's output file),
@@ -77,9 +86,18 @@ fi
 status=0
 # The JACK tests share one server and its clock: they run one at a time, before the others.
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -R Jack) || status=1
+if [ -n "$jack_pid" ]; then
+    # A test stops the receiver; the sanitizer run gets a fresh one.
+    kill -INT "$dump_pid" 2>/dev/null || true
+    wait "$dump_pid" 2>/dev/null || true
+    start_dump "$asan/jack_midi_dump.log"
+fi
+(cd "$asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -R Jack) || status=1
 stop_jack
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 120 -E Jack) ||
-    status=1
+for dir in "$build" "$asan"; do
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 120 -E Jack) ||
+        status=1
+done
 
 # Fuzzers need clang's libFuzzer; each runs for a bounded time, starting from its seeds in
 # fuzz/seeds/<name>/ (copied, so the inputs it finds stay out of the repository).
