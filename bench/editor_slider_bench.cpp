@@ -4,9 +4,11 @@
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
+#include "platform/vb_timer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -40,7 +42,7 @@ void BM_Slider_Drag_Event(benchmark::State& state) {
         benchmark::DoNotOptimize(rec.events.back().bytes.data());
         rec.events.clear();
     }
-    main.Timer_Display.setEnabled(false);
+    Timer_Display().setEnabled(false);
 }
 BENCHMARK(BM_Slider_Drag_Event);
 

@@ -2,13 +2,13 @@
 
 #include "core/app_state.h"
 #include "core/main_window.h"
+#include "core/sequence_state.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_state.h"
 #include "platform/system.h"
-#include "sequencer/sequence_state.h"
 
 #include <QApplication>
 #include <QEventLoop>

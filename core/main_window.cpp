@@ -6,10 +6,14 @@
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
+#include "core/notifier.h"
+#include "core/playback.h"
+#include "core/sequence_state.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
@@ -18,9 +22,9 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "platform/vb_timer.h"
 #include "sequencer/sequence_files.h"
 #include "sequencer/sequence_playback.h"
-#include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 
 #include <QApplication>
@@ -78,8 +82,20 @@ Polvane::Polvane() {
     set_mdi_host(mdi);
     build_menus();
     Connect_Menu_Commands(*this);
-    Timer_Display.onTick = [this] { Timer_Display_Timer(); };
-    Seq_Tmr.onTick = [] { Seq_Tmr_Timer(); };
+    Seq_Clock().onTick = [] { Seq_Tmr_Timer(); };
+    connect(&notifier(), &Notifier::synth_selected, this, [this] {
+        // Only the tones of the JX-8P and the MKS-70 have a patch.
+        const bool juno = synth_is_juno();
+        Menu_Tone_Patch->setEnabled(!juno);
+        if (!juno)
+            Menu_File_SYX_Open->setEnabled(true);
+    });
+}
+
+// The program's clocks show what this window holds: they end with it.
+Polvane::~Polvane() {
+    Seq_Clock().setEnabled(false);
+    Timer_Display().setEnabled(false);
 }
 
 void Polvane::build_menus() {
@@ -199,7 +215,6 @@ void Polvane::MDIForm_Load() {
     a.Pi = 4.0 * std::atan(1.0);
     editors().Patch_Window_Open = 0;
     seq().Seq_Window_Open = 0;
-    seq().Seq_Running = 0;
     editors().Blink_Phase = 1;
 
     Seq_Clear();
@@ -272,10 +287,12 @@ void Polvane::MDIForm_QueryUnload(int& cancel) {
     auto& s = seq();
     auto& t = tones();
     if (s.Seq_Running == 255)
-        Seq_Tmr.setEnabled(false);
-    MIDI_All_Notes_Off();
+        Seq_Stop(Seq_Output::Keep_Open);
+    else
+        MIDI_All_Notes_Off();
     if (s.Seq_Window_Open == 255)
         Sequencer_Unload();
+    emit notifier().main_window_closing();
 
     int answer = 0;
     if (!t.Tone_Saved) {
@@ -302,10 +319,10 @@ void Polvane::MDIForm_QueryUnload(int& cancel) {
 
 void Polvane::MDIForm_Unload() {
     Display_Font_Remove();
-    Timer_Display.setEnabled(false);
+    Timer_Display().setEnabled(false);
     if (Editor* e = loaded_form<Editor>())
         e->Timer1.setEnabled(false);
-    Seq_Tmr.setEnabled(false);
+    Seq_Clock().setEnabled(false);
     // Without a settings path the start-up stopped before reading the settings: keep the file.
     if (!app().INI_Path.isEmpty())
         Settings_Save();
@@ -321,24 +338,6 @@ void Polvane::MDIForm_Click() {
 
 void Polvane::Menu_File_Exit_Click() {
     close();
-}
-
-void Polvane::Timer_Display_Timer() {
-    Timer_Display.setEnabled(false);
-    auto& a = app();
-    if (a.FD_Open) {
-        a.Display_Tick = a.Display_Tick == 0 ? 1 : 0;
-        return;
-    }
-    if (a.Open_Dialog == QLatin1String("Help"))
-        return;
-    const QString& name = tones().Tone_Name_Text;
-    if (Editor* e = loaded_form<Editor>())
-        e->Tone_Name->setText(name);
-    if (Editor_Juno* j = loaded_form<Editor_Juno>()) {
-        j->Tone_Name->setText(name);
-        j->PictureEnv->hide();
-    }
 }
 
 bool Polvane::eventFilter(QObject* watched, QEvent* event) {

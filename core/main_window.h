@@ -1,31 +1,27 @@
 #pragma once
-#include "platform/vb_timer.h"
-
 #include <QMainWindow>
 
 class QAction;
 class QMdiArea;
 class QMenu;
 
-// The main window: the MDI frame, its menus, the display timer and the sequencer's step clock.
+// The main window: the MDI frame and its menus.
 class Polvane : public QMainWindow {
     Q_OBJECT
   public:
     Polvane();
+    ~Polvane() override;
 
     void MDIForm_Load();
     void MDIForm_QueryUnload(int& cancel);
     void MDIForm_Unload();
     void MDIForm_Click();
     void Menu_File_Exit_Click();
-    void Timer_Display_Timer();
 
     // True once the unload step has run; the window is then only waiting to be deleted.
     bool is_unloaded() const { return unloaded_; }
 
     QMdiArea* mdi = nullptr;
-    VbTimer Timer_Display{2000, false};
-    VbTimer Seq_Tmr{250, false};
 
     QMenu* Menu_File;
     QMenu* Menu_File_SYX;

@@ -7,6 +7,8 @@
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
 #include "core/pending_services.h"
+#include "core/playback.h"
+#include "core/sequence_state.h"
 #include "core/settings.h"
 #include "core/tone_name_dialog.h"
 #include "core/tone_store.h"
@@ -15,12 +17,12 @@
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
+#include "editors/sequence_buttons.h"
 #include "panel/picture_store.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "sequencer/sequence_files.h"
-#include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 
 #include <QAction>
@@ -28,16 +30,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-
-namespace {
-
-void draw_editor_start_released() {
-    Editor& e = form<Editor>();
-    e.ED_Seq_Start_Pic->move(3, 3);
-    e.ED_Seq_Start->setPicture(Button_Up3D());
-}
-
-} // namespace
 
 void Menu_File_Seq_New_Click() {
     if (Seq_Ask_Save() == vbYes && seq().Seq_Saved == 0)
@@ -89,28 +81,17 @@ void Menu_File_Osc_SaveAs_Click() {
 }
 
 void Menu_MIDI_CloseOutput_Click() {
-    MIDI_All_Notes_Off();
-    auto& s = seq();
-    if (s.Seq_Running == 255) {
-        polvane().Seq_Tmr.setEnabled(false);
-        s.Seq_Step = 0;
-        MIDI_Out_Close();
-        s.Seq_Running = 0;
-        draw_editor_start_released();
-    }
+    if (seq().Seq_Running == 255) {
+        Seq_Stop(Seq_Output::Close);
+        Draw_Editor_Start_Released();
+    } else
+        MIDI_All_Notes_Off();
     MIDI_Out_Close_Until_Closed();
 }
 
 void Menu_MIDI_Setup_Click() {
-    auto& s = seq();
-    if (midi().MIDI_Out_Enabled == 1 && s.Seq_Running == 255) {
-        polvane().Seq_Tmr.setEnabled(false);
-        s.Seq_Step = 0;
-        MIDI_All_Notes_Off();
-        s.Seq_Running = 0;
-        if (s.Seq_Window_Open == 255)
-            Sequencer_Start_Released();
-    }
+    if (midi().MIDI_Out_Enabled == 1 && seq().Seq_Running == 255)
+        Seq_Stop(Seq_Output::Keep_Open);
     if (app().Open_Dialog.isEmpty())
         MIDI_Setup_Open();
 }

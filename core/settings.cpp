@@ -5,6 +5,7 @@
 #include "core/main_window.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
+#include "core/sequence_state.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
@@ -12,7 +13,6 @@
 #include "platform/profile.h"
 #include "platform/screen.h"
 #include "platform/system.h"
-#include "sequencer/sequence_state.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,16 +2,18 @@
 
 #include "core/app_state.h"
 #include "core/midi_state.h"
+#include "core/playback.h"
 #include "core/recent_files.h"
+#include "core/sequence_state.h"
 #include "core/settings.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
 #include "panel/panel_state.h"
 #include "platform/midi_recorder.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
-#include "sequencer/sequence_state.h"
 
 void reset_all_state() {
     app_reset();
@@ -25,6 +27,8 @@ void reset_all_state() {
     seq_reset();
     editors_reset();
     panel_reset();
+    playback_reset();
+    value_display_reset();
     set_msgbox_presenter({});
     set_screen_ppi_override(0);
 }

@@ -3,17 +3,12 @@
 #include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
+#include "core/notifier.h"
 #include "core/random_numbers.h"
 #include "core/sysex_codec.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
-#include "editors/editor_juno_window.h"
-#include "editors/editor_state.h"
-#include "editors/editor_window.h"
 #include "editors/juno_name.h"
-#include "editors/juno_panel.h"
-#include "panel/editor_layout.h"
-#include "panel/panel_redraw.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
 
@@ -28,11 +23,6 @@ void set_undo_enabled(bool on) {
         w->Menu_Edit_Undo->setEnabled(on);
 }
 
-void redraw_patch_if_open() {
-    if (editors().Patch_Window_Open == 255)
-        Patch_Redraw();
-}
-
 void store_juno_name(const char* name) {
     auto& t = tones();
     const size_t n = std::strlen(name);
@@ -45,6 +35,28 @@ uint8_t random_byte(double scale) {
 }
 
 } // namespace
+
+QString tone_name_from_bytes(const uint8_t* name_bytes) {
+    // A zero byte ends the name, as it ended the text of the display box.
+    QString name;
+    for (int i = 0; i < 10 && name_bytes[i] != 0; ++i)
+        name += QChar(name_bytes[i]);
+    int first = 0;
+    int last = name.size();
+    while (first < last && name[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && name[last - 1] == QLatin1Char(' '))
+        --last;
+    return name.mid(first, last - first).toUpper();
+}
+
+void Tone_Replaced() {
+    auto& t = tones();
+    t.Tone_Name_Text = synth_is_juno()
+                           ? QString::fromStdString(juno_name_text(t.Juno_Data + 36, 10))
+                           : tone_name_from_bytes(t.Tone_Data);
+    emit notifier().tone_changed();
+}
 
 bool synth_is_juno() {
     return tones().Synth_Name.compare(QLatin1String("Alpha Juno"), Qt::CaseInsensitive) == 0;
@@ -65,7 +77,6 @@ void Tone_New() {
         std::fill(std::begin(t.Juno_Data), std::end(t.Juno_Data), 0);
         t.Tone_Name_Text = QStringLiteral("NEW");
         store_juno_name("new");
-        Juno_Update_Panel();
     } else {
         std::fill(t.Tone_Data, t.Tone_Data + 10, 32);
         std::fill(t.Tone_Data + 10, t.Tone_Data + 59, 0);
@@ -74,9 +85,8 @@ void Tone_New() {
         t.Tone_Data[20] = 64; // DCO-2 fine tune
         std::fill(std::begin(t.Patch_Data), std::end(t.Patch_Data), 0);
         t.Patch_Data[6] = 64; // upper/dual detune
-        Editor_Redraw();
-        redraw_patch_if_open();
     }
+    Tone_Replaced();
     t.MKS70_Patch_Name.clear();
 }
 
@@ -109,13 +119,11 @@ void Undo_Restore() {
         return;
     if (synth_is_juno()) {
         std::copy(std::begin(t.Juno_Undo), std::end(t.Juno_Undo), t.Juno_Data);
-        Juno_Update_Panel();
     } else {
         std::copy(std::begin(t.Tone_Undo), std::end(t.Tone_Undo), t.Tone_Data);
         std::copy(std::begin(t.Patch_Undo), std::end(t.Patch_Undo), t.Patch_Data);
-        Editor_Redraw();
-        redraw_patch_if_open();
     }
+    Tone_Replaced();
     t.Undo_Valid = false;
     set_undo_enabled(false);
     Tone_Send();
@@ -130,22 +138,7 @@ void Synth_Select() {
     t.Hdr_Tone_A = h.Hdr_Tone_A;
     t.Hdr_Tone_A_IPR = h.Hdr_Tone_A_IPR;
     t.Hdr_Patch_IPR = h.Hdr_Patch_IPR;
-    Polvane* w = polvane_if_exists();
-    if (synth == Synth::AlphaJuno) {
-        if (w)
-            w->Menu_Tone_Patch->setEnabled(false);
-        form<Editor>().frame()->hide();
-        Editor_Hide_Controls();
-        form<Editor_Juno>().frame()->show();
-    } else {
-        form<Editor_Juno>().frame()->hide();
-        if (w) {
-            w->Menu_Tone_Patch->setEnabled(true);
-            w->Menu_File_SYX_Open->setEnabled(true);
-        }
-        Editor_Show_Controls();
-        form<Editor>().frame()->show();
-    }
+    emit notifier().synth_selected();
 }
 
 void Tone_SysEx_Build() {
@@ -206,15 +199,13 @@ void Menu_Tone_Random_Click() {
             t.Juno_Data[i] = random_byte(scale);
         }
         store_juno_name("random");
-        Juno_Update_Panel();
     } else {
         for (int i = 10; i < 59; ++i)
             t.Tone_Data[i] = random_byte(127);
         std::fill(std::begin(t.Patch_Data), std::end(t.Patch_Data), 0);
         t.Patch_Data[6] = 64;
-        Editor_Redraw();
     }
-    redraw_patch_if_open();
+    Tone_Replaced();
     Tone_Send();
     t.Tone_Saved = false;
     Do_Events();

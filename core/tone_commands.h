@@ -3,6 +3,18 @@
 // The tone store's operations: new tone, name bytes, one-level undo, random tone, and the
 // whole-tone dump that goes to the instrument.
 
+#include <QString>
+
+#include <cstdint>
+
+// The name as the editors show it: the ten name bytes as characters up to a zero byte, blanks
+// trimmed at both ends, in upper case.
+QString tone_name_from_bytes(const uint8_t* name_bytes);
+
+// The current tone of the selected synthesizer was replaced as a whole: its name text follows its
+// bytes, and the windows that show the tone are told. Sends nothing.
+void Tone_Replaced();
+
 // Makes the default tone of the selected synthesizer; sends nothing.
 void Tone_New();
 void Tone_Name_Store();

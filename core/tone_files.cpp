@@ -4,22 +4,18 @@
 #include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
+#include "core/playback.h"
 #include "core/recent_files.h"
+#include "core/sequence_state.h"
 #include "core/sysex_codec.h"
 #include "core/syx_format.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/file_dialog_state.h"
-#include "editors/editor_state.h"
-#include "editors/editor_window.h"
-#include "editors/juno_panel.h"
-#include "panel/panel_redraw.h"
-#include "panel/picture_store.h"
+#include "editors/sequence_buttons.h"
 #include "platform/file_errors.h"
 #include "platform/msgbox.h"
-#include "platform/pic_box.h"
-#include "sequencer/sequence_state.h"
 
 #include <QAction>
 #include <QFile>
@@ -77,12 +73,12 @@ int load_jx8p(const QByteArray& bytes, bool open) {
             }
             std::copy(m.tone.begin(), m.tone.end(), t.Tone_Data);
             t.Tone_Found = 255;
-            Editor_Redraw();
+            Tone_Replaced();
             ++tones_taken;
         } else if (m.kind == SyxMessage::Kind::Patch) {
             std::copy(m.patch.begin(), m.patch.end(), t.Patch_Data);
-            if (open && editors().Patch_Window_Open == 255)
-                Patch_Redraw();
+            if (open)
+                Tone_Replaced();
         }
         // Only a taken message changed what the instrument holds: a bank of other messages would
         // otherwise send the unchanged tone once for each of them.
@@ -109,7 +105,7 @@ bool load_juno(const QByteArray& bytes) {
     t.Tone_Found = 255;
     if (tones().Autosend == 1)
         Tone_Send();
-    Juno_Update_Panel();
+    Tone_Replaced();
     return true;
 }
 
@@ -244,18 +240,10 @@ void SYX_SaveAs() {
 }
 
 void Menu_File_SYX_Click() {
-    auto& s = seq();
-    if (s.Seq_Running != 255)
+    if (seq().Seq_Running != 255)
         return;
-    if (Polvane* w = polvane_if_exists())
-        w->Seq_Tmr.setEnabled(false);
-    s.Seq_Step = 0;
-    MIDI_All_Notes_Off();
-    MIDI_Out_Close();
-    s.Seq_Running = 0;
-    Editor& e = form<Editor>();
-    e.ED_Seq_Start_Pic->move(3, 3);
-    e.ED_Seq_Start->setPicture(Button_Up3D());
+    Seq_Stop(Seq_Output::Close);
+    Draw_Editor_Start_Released();
 }
 
 void Menu_File_SYX_Open_Click() {

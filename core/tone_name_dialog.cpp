@@ -3,12 +3,11 @@
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/midi_output.h"
+#include "core/notifier.h"
 #include "core/sysex_codec.h"
 #include "core/tone_commands.h"
 #include "core/tone_name_rules.h"
 #include "core/tone_store.h"
-#include "editors/editor_juno_window.h"
-#include "editors/editor_window.h"
 #include "editors/juno_name.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -128,10 +127,7 @@ void TName::Cmd_OK_Click() {
     Tone_Name_Store();
     // The name is part of the tone: closing or opening another tone must ask before it is lost.
     t.Tone_Saved = false;
-    if (Editor* e = loaded_form<Editor>())
-        e->Tone_Name->setText(t.Tone_Name_Text);
-    if (Editor_Juno* j = loaded_form<Editor_Juno>())
-        j->Tone_Name->setText(t.Tone_Name_Text);
+    emit notifier().tone_renamed();
     const auto codes = TName_Codes(name);
     for (std::size_t i = 0; i < Tone_Name_Length; ++i)
         t.Juno_Data[36 + i] = Juno_Char_From_Ascii(codes[i]);

@@ -6,26 +6,26 @@
 #include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
+#include "core/notifier.h"
+#include "core/playback.h"
+#include "core/sequence_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "dialogs/file_dialog_rules.h"
 #include "dialogs/file_dialog_state.h"
-#include "editors/editor_state.h"
-#include "editors/juno_panel.h"
 #include "panel/file_dialog_art.h"
 #include "panel/focus_marking.h"
-#include "panel/panel_redraw.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "platform/vb_timer.h"
 #include "platform/virtual_keys.h"
 #include "sequencer/sequence_files.h"
-#include "sequencer/sequence_playback.h"
-#include "sequencer/sequence_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -296,13 +296,10 @@ void File_Dlg::build() {
 
     // Playback stopped anywhere (the editors, the Sequencer, a menu, a new sequence) leaves
     // nothing for the Start faces to show pressed.
-    if (Polvane* main = polvane_if_exists())
-        connect(&main->Seq_Tmr, &VbTimer::enabledChanged, this, [this](bool running) {
-            if (!running) {
-                Button_Up(*FD_SYX_Button_Start);
-                Button_Up(*FD_SEQ_Button_Start);
-            }
-        });
+    connect(&notifier(), &Notifier::playback_stopped, this, [this] {
+        Button_Up(*FD_SYX_Button_Start);
+        Button_Up(*FD_SEQ_Button_Start);
+    });
 
     connect(FD_List_Filter, QOverload<int>::of(&QComboBox::activated), this,
             [this] { FD_List_Filter_Click(); });
@@ -685,7 +682,7 @@ void File_Dlg::Form_Load() {
 
 void File_Dlg::Form_QueryUnload(int&) {
     Polvane& main = polvane();
-    main.Timer_Display.setEnabled(false);
+    Timer_Display().setEnabled(false);
     app().Display_Tick = 1;
     MIDI_All_Notes_Off();
     File_Dialog_State& cfg = fd_state();
@@ -1002,9 +999,8 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
 
 void File_Dlg::Sound_Check() {
     const int serial = opening_serial;
-    Polvane& main = polvane();
     app().Display_Tick = 0;
-    main.Timer_Display.setEnabled(true);
+    Timer_Display().setEnabled(true);
     QPointer<File_Dlg> self(this);
     while (app().Display_Tick == 0 && serial == opening_serial)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -1013,7 +1009,7 @@ void File_Dlg::Sound_Check() {
         // would hang.
         return;
     }
-    main.Timer_Display.setEnabled(false);
+    Timer_Display().setEnabled(false);
     const File_Dialog_State& cfg = fd_state();
     MIDI_SendNote(cfg.Soundcheck_Note, cfg.Soundcheck_Velocity);
 }
@@ -1119,21 +1115,11 @@ void File_Dlg::FD_Stop_MouseUp(Pic_Box* stop, Pic_Box* start) {
 }
 
 void FD_Seq_Start() {
-    MIDI_Out_Open();
-    Sequence_State& sq = seq();
-    sq.Seq_Step = 0;
-    polvane().Seq_Tmr.setEnabled(true);
-    sq.Seq_Running = 255;
+    Seq_Start(0);
 }
 
 void FD_Seq_Stop() {
-    polvane().Seq_Tmr.setEnabled(false);
-    Sequence_State& sq = seq();
-    if (sq.Seq_Window_Open == 255)
-        Seq_Lights_Off();
-    sq.Seq_Step = 0;
-    MIDI_Out_Close();
-    sq.Seq_Running = 0;
+    Seq_Stop(Seq_Output::Close);
 }
 
 // ---- Tone backup ----
@@ -1157,14 +1143,11 @@ void Tone_Restore() {
     Tone_Store& t = tones();
     if (t.Synth_Name == "Alpha Juno") {
         std::copy(std::begin(st.Backup_Juno), std::end(st.Backup_Juno), std::begin(t.Juno_Data));
-        Juno_Update_Panel();
     } else {
         std::copy(std::begin(st.Backup_Tone), std::end(st.Backup_Tone), std::begin(t.Tone_Data));
         std::copy(std::begin(st.Backup_Patch), std::end(st.Backup_Patch), std::begin(t.Patch_Data));
-        if (editors().Patch_Window_Open == 255)
-            Patch_Redraw();
-        Editor_Redraw();
     }
+    Tone_Replaced();
     t.Display_Lock = 0;
     if (tones().Autosend == 1)
         Tone_Send();

@@ -1,9 +1,9 @@
 // Every edit on the JX-8P editor ends here: the byte is stored, shown for two seconds and sent
 // to the instrument as an individual-parameter message.
-#include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/sysex_codec.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "editors/editor_window.h"
 #include "editors/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
@@ -35,9 +35,7 @@ void Editor::Set_Param(int p, int v) {
     if (t.Display_Lock == 0) {
         if (jx8p::display_class(p) != jx8p::Display_Class::None)
             Tone_Name->setText(value_text(p, v));
-        // Disable then enable: the two seconds start again from now.
-        polvane().Timer_Display.setEnabled(false);
-        polvane().Timer_Display.setEnabled(true);
+        Timer_Display_Restart();
     }
     Send_Param(p);
     t.Tone_Saved = false;

@@ -1,10 +1,17 @@
 #include "editors/editor_window.h"
 
+#include "core/app_state.h"
+#include "core/notifier.h"
+#include "core/tone_commands.h"
+#include "core/tone_store.h"
 #include "editors/editor_state.h"
 #include "editors/name_box.h"
 #include "editors/sequence_buttons.h"
+#include "editors/synth_editors.h"
 #include "panel/editor_artwork.h"
+#include "panel/panel_redraw.h"
 #include "panel/panel_state.h"
+#include "panel/picture_buttons.h"
 #include "platform/pic_box.h"
 
 #include <QLineEdit>
@@ -141,6 +148,22 @@ Editor::Editor() {
     Use_Background(*this, Editor_Background());
     Pic_Polvane->setPicture(Polvane_Logo());
     Pic_Vorlan->setPicture(Vorlan_Logo());
+
+    // The Start face shows whether the sequence plays, wherever it was started or stopped.
+    connect(&notifier(), &Notifier::playback_started, this, [this] { Button_Down(*ED_Seq_Start); });
+    connect(&notifier(), &Notifier::playback_stopped, this, [this] { Button_Up(*ED_Seq_Start); });
+    connect(&notifier(), &Notifier::synth_selected, this, [] { Show_Selected_Editor(); });
+    connect(&notifier(), &Notifier::tone_changed, this, [] {
+        if (!synth_is_juno())
+            Editor_Redraw();
+    });
+    connect(&notifier(), &Notifier::tone_renamed, this,
+            [this] { Tone_Name->setText(tones().Tone_Name_Text); });
+    connect(&notifier(), &Notifier::display_expired, this, [this] {
+        // The help window's demonstration uses the display while it is open.
+        if (app().Open_Dialog != QLatin1String("Help"))
+            Tone_Name->setText(tones().Tone_Name_Text);
+    });
 }
 
 std::vector<Pic_Box*> Editor::parameter_controls() const {

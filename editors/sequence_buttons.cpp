@@ -1,21 +1,14 @@
 #include "editors/sequence_buttons.h"
 
-#include "core/main_window.h"
 #include "core/midi_output.h"
+#include "core/playback.h"
+#include "core/sequence_state.h"
 #include "editors/editor_window.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
-#include "sequencer/sequence_playback.h"
-#include "sequencer/sequence_state.h"
-#include "sequencer/sequencer_window.h"
 
 namespace {
-
-Sequence_Buttons editor_buttons() {
-    Editor& e = form<Editor>();
-    return {e.Keys_Pic, e.ED_Seq_Start, e.ED_Seq_Stop};
-}
 
 bool inside(const Pic_Box* box, float x, float y) {
     const int b = box->border_width();
@@ -85,23 +78,12 @@ void ED_Seq_Start_MouseUp(const Sequence_Buttons& c, bool click_follows) {
 void ED_Seq_Start_Click() {
     if (!Seq_Can_Start())
         return;
-    MIDI_Out_Open();
-    auto& s = seq();
-    s.Seq_Step = 0;
-    midi().Seq_Msg.status = midi_note_on_status();
-    polvane().Seq_Tmr.setEnabled(true);
-    s.Seq_Running = 255;
+    Seq_Start(0);
 }
 
 void ED_Seq_Stop_Click(const Sequence_Buttons& c) {
-    polvane().Seq_Tmr.setEnabled(false);
-    // Only a loaded Sequencer window has lights to switch off; a closed one is not created.
-    Seq_Lights_Off();
-    seq().Seq_Step = 0;
     c.Keys_Pic->setPicture(Buttons(9));
-    MIDI_All_Notes_Off();
-    MIDI_Out_Close();
-    seq().Seq_Running = 0;
+    Seq_Stop(Seq_Output::Close);
 }
 
 void ED_Seq_Stop_MouseDown(const Sequence_Buttons& c) {
@@ -112,20 +94,10 @@ void ED_Seq_Stop_MouseDown(const Sequence_Buttons& c) {
 void ED_Seq_Stop_MouseUp(const Sequence_Buttons& c) {
     Button_Up(*c.ED_Seq_Stop);
     Button_Up(*c.ED_Seq_Start);
-    if (seq().Seq_Window_Open == 255) {
-        if (Sequencer* w = loaded_form<Sequencer>())
-            Button_Up(*w->Seq_Start);
-    }
 }
 
-void Editor_ED_Seq_Stop_Click() {
-    ED_Seq_Stop_Click(editor_buttons());
-}
-
-void Editor_ED_Seq_Stop_MouseUp() {
-    ED_Seq_Stop_MouseUp(editor_buttons());
-}
-
-void Editor_Seq_Start_Released() {
-    Button_Up(*form<Editor>().ED_Seq_Start);
+void Draw_Editor_Start_Released() {
+    Editor& e = form<Editor>();
+    e.ED_Seq_Start_Pic->move(3, 3);
+    e.ED_Seq_Start->setPicture(Button_Up3D());
 }

@@ -28,10 +28,6 @@ void ED_Seq_Stop_MouseUp(const Sequence_Buttons& c);
 // last saved or made new.
 bool Seq_Can_Start();
 
-// The JX-8P editor's stop procedures, which the Sequencer window runs when its playback stops
-// or it closes.
-void Editor_ED_Seq_Stop_Click();
-void Editor_ED_Seq_Stop_MouseUp();
-// The JX-8P editor's Start button drawn released, as the main window does when it stops a
-// playing sequence.
-void Editor_Seq_Start_Released();
+// The JX-8P editor's Start face as the menus draw it released when they stop playback: its label
+// at 3,3 of the face's outer corner, a pixel up and left of where Button_Up puts it.
+void Draw_Editor_Start_Released();

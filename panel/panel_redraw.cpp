@@ -1,5 +1,6 @@
 #include "panel/panel_redraw.h"
 
+#include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
@@ -23,20 +24,6 @@ void place_banded(Pic_Box* c, uint8_t v, std::initializer_list<int16_t> tops, in
 }
 
 } // namespace
-
-QString tone_name_from_bytes(const uint8_t* name_bytes) {
-    // A zero byte ends the name, as it ended the text of the display box.
-    QString name;
-    for (int i = 0; i < 10 && name_bytes[i] != 0; ++i)
-        name += QChar(name_bytes[i]);
-    int first = 0;
-    int last = name.size();
-    while (first < last && name[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && name[last - 1] == QLatin1Char(' '))
-        --last;
-    return name.mid(first, last - first).toUpper();
-}
 
 void Editor_Redraw() {
     Editor& e = form<Editor>();

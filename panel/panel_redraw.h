@@ -6,10 +6,6 @@
 
 #include <cstdint>
 
-// The name as the editors show it: the ten name bytes as characters up to a zero byte, blanks
-// trimmed at both ends, in upper case.
-QString tone_name_from_bytes(const uint8_t* name_bytes);
-
 // Lays out the JX-8P editor from `Tone_Data`: its name box, its 41 levers and
 // sliders and its three knob pointers.
 void Editor_Redraw();

@@ -1,6 +1,6 @@
 #include "sequencer/sequence_edit.h"
 
-#include "sequencer/sequence_step.h"
+#include "core/sequence_step.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "sequencer/sequence_step.h"
+#include "core/sequence_step.h"
 
 // A .SEQ file: "SEQ1", tempo byte, base-note byte, then the 104 cells in index order.
 constexpr std::size_t Seq_File_Size = 110;

@@ -3,7 +3,9 @@
 #include "core/dialog_scheme.h"
 #include "core/main_window.h"
 #include "core/midi_output.h"
+#include "core/playback.h"
 #include "core/recent_files.h"
+#include "core/sequence_state.h"
 #include "core/tone_files.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/file_dialog_state.h"
@@ -12,9 +14,8 @@
 #include "panel/picture_store.h"
 #include "platform/file_errors.h"
 #include "platform/msgbox.h"
+#include "platform/vb_timer.h"
 #include "sequencer/sequence_file.h"
-#include "sequencer/sequence_playback.h"
-#include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 
 #include <QDir>
@@ -156,16 +157,10 @@ int Seq_Ask_Save() {
 
 void Seq_Clear() {
     auto& s = seq();
-    // A cleared sequence counts as stopped, so the timer stops with it and the notes end.
+    // A cleared sequence counts as stopped, so the clock stops with it and the notes end.
+    if (Seq_Clock().isEnabled())
+        Seq_Stop(Seq_Output::Keep_Open);
     Polvane* main = polvane_if_exists();
-    if (main && main->Seq_Tmr.isEnabled()) {
-        Seq_Timer_Stop();
-        Seq_Lights_Off();
-        MIDI_All_Notes_Off();
-        Editor_Seq_Start_Released();
-        Sequencer_Start_Released();
-    }
-    s.Seq_Step = 0;
     for (auto& cell : s.Seq_Data)
         cell = 0;
     s.Seq_Saved = 255;
@@ -173,7 +168,6 @@ void Seq_Clear() {
     s.Seq_Range_Index = 2;
     s.Seq_Tempo_Value = 30;
     s.Seq_File_Loaded = 0;
-    s.Seq_Running = 0;
     if (main)
         main->Menu_File_Seq_Save->setEnabled(false);
     if (Sequencer* window = loaded_form<Sequencer>()) {
@@ -182,8 +176,7 @@ void Seq_Clear() {
         window->Show_New_Settings();
     }
     // Also with the window open: a preview may have set another tempo behind its bar's back.
-    if (main)
-        Seq_Set_Interval(s.Seq_Tempo_Value);
+    Seq_Set_Interval(s.Seq_Tempo_Value);
     Seq_Buttons_Off();
 }
 

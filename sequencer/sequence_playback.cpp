@@ -1,58 +1,21 @@
 #include "sequencer/sequence_playback.h"
 
-#include "core/main_window.h"
 #include "core/midi_output.h"
+#include "core/playback.h"
 #include "core/random_numbers.h"
+#include "core/sequence_state.h"
+#include "core/sequence_step.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
-#include "sequencer/sequence_state.h"
-#include "sequencer/sequence_step.h"
+#include "platform/vb_timer.h"
 #include "sequencer/sequencer_window.h"
 
 #include <QPointer>
 
-#include <algorithm>
-
-void Seq_Set_Interval(int tempo) {
-    polvane().Seq_Tmr.setInterval(Seq_Interval(tempo));
-}
-
-void Seq_Send_Rows(int first_cell) {
-    auto& s = seq();
-    auto& m = midi();
-    // The record's status may still hold the all-notes-off controller or an older channel.
-    m.Seq_Msg.status = midi_note_on_status();
-    for (int k = 0; k < Seq_Row_Count; ++k) {
-        if (m.MIDI_Out_Enabled != 1 || m.MIDI_Out_Handle == -1)
-            return;
-        const int note = Seq_Row_Note(s.Seq_Base_Note, k);
-        if (note > 127)
-            continue;
-        m.Seq_Msg.result = 0;
-        Seq_SendNote(note, std::clamp<int>(s.Seq_Data[first_cell + k], 0, 127));
-        if (m.Seq_Msg.result != 0)
-            return;
-    }
-}
-
-void Seq_Lights_Off() {
-    Sequencer* w = loaded_form<Sequencer>();
-    if (!w)
-        return;
-    for (int k = 0; k < Seq_Step_Count; ++k)
-        w->Seq_Clock(k).setPicture(Seq_LED(0));
-}
-
-void Seq_Timer_Stop() {
-    if (Polvane* main = polvane_if_exists())
-        main->Seq_Tmr.setEnabled(false);
-    seq().Seq_Running = 0;
-}
-
 void Seq_Tmr_Timer() {
-    QPointer<Polvane> main = polvane_if_exists();
-    // A tick under an open message box could stack a MIDI error report on it: playback waits
-    // for the answer.
-    if (!main || midi().reporting_error || msgbox_open())
+    // Without the main window's area there is nowhere to play into. A tick under an open message
+    // box could stack a MIDI error report on it: playback waits for the answer.
+    if (!mdi_host() || midi().reporting_error || msgbox_open())
         return;
     // The mode lives in the window's buttons: reading them loads a closed window.
     QPointer<Sequencer> window = &form<Sequencer>();
@@ -68,7 +31,7 @@ void Seq_Tmr_Timer() {
         if (midi().MIDI_Out_Enabled == 1)
             Seq_Send_Rows(s.Seq_Row);
         // An error report lets events run: a stop in there has set the position already.
-        stopped = !main || !main->Seq_Tmr.isEnabled();
+        stopped = !Seq_Clock().isEnabled();
     });
     if (stopped)
         return;

@@ -4,8 +4,9 @@
 #include "core/dialog_scheme.h"
 #include "core/main_window.h"
 #include "core/midi_output.h"
-#include "editors/editor_window.h"
-#include "editors/sequence_buttons.h"
+#include "core/notifier.h"
+#include "core/playback.h"
+#include "core/sequence_state.h"
 #include "panel/panel_style.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
@@ -16,8 +17,6 @@
 #include "sequencer/sequence_edit.h"
 #include "sequencer/sequence_file.h"
 #include "sequencer/sequence_files.h"
-#include "sequencer/sequence_playback.h"
-#include "sequencer/sequence_state.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -203,6 +202,14 @@ Sequencer::Sequencer() {
     Seq_Stop->MouseUp = [this](int b, int s, float x, float y) { Seq_Stop_MouseUp(b, s, x, y); };
     Seq_Stop->Click = [this] { Seq_Stop_Click(); };
 
+    // However playback stopped, nothing plays: no step lit, no Start pressed.
+    connect(&notifier(), &Notifier::playback_stopped, this, [this] {
+        if (!is_loaded())
+            return;
+        Lights_Off();
+        Button_Up(*Seq_Start);
+    });
+
     // Key preview: the window sees every key before the control that has the focus.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -317,10 +324,7 @@ void Sequencer::Form_Load() {
 
 void Sequencer::Form_QueryUnload(int&) {
     auto& s = seq();
-    if (s.Seq_Running == 255)
-        polvane().Seq_Tmr.setEnabled(false);
-    Editor_ED_Seq_Stop_Click();
-    Editor_ED_Seq_Stop_MouseUp();
+    ::Seq_Stop(Seq_Output::Close);
     Seq_SendAllNotesOff();
     s.Seq_Range_Index = static_cast<int16_t>(std::max(0, Seq_Range->currentIndex()));
     if (polvane().Menu_Windows_SavePos->isChecked()) {
@@ -526,33 +530,24 @@ void Sequencer::Seq_Trans_Click() {
 
 void Sequencer::Seq_Start_MouseDown(int, int, float, float) {
     Button_Down(*Seq_Start);
-    Button_Down(*form<Editor>().ED_Seq_Start);
 }
 
 void Sequencer::Seq_Start_MouseUp(int Button, int, float X, float Y) {
-    // A press that no click follows (right button, release outside) starts nothing: the buttons
+    // A press that no click follows (right button, release outside) starts nothing: the button
     // must not stay down.
     const bool click_follows =
         Button == 1 && X >= 0 && Y >= 0 && X < Seq_Start->width() && Y < Seq_Start->height();
-    if (!click_follows) {
+    if (!click_follows)
         Button_Up(*Seq_Start);
-        Editor_Seq_Start_Released();
-    }
 }
 
 void Sequencer::Seq_Start_Click() {
     if (midi().MIDI_Out_Enabled != 1) {
         Button_Up(*Seq_Start);
-        Editor_Seq_Start_Released();
         return;
     }
-    MIDI_Out_Open();
-    for (int k = 0; k < 8; ++k)
-        Seq_Clock(k).setPicture(Seq_LED(0));
-    auto& s = seq();
-    s.Seq_Step = s.Seq_Direction == 1 ? 7 : 0;
-    polvane().Seq_Tmr.setEnabled(true);
-    s.Seq_Running = 255;
+    Lights_Off();
+    ::Seq_Start(seq().Seq_Direction == 1 ? 7 : 0);
 }
 
 void Sequencer::Seq_Stop_MouseDown(int, int, float, float) {
@@ -564,16 +559,12 @@ void Sequencer::Seq_Stop_MouseUp(int, int, float, float) {
 }
 
 void Sequencer::Seq_Stop_Click() {
-    polvane().Seq_Tmr.setEnabled(false);
-    for (int k = 0; k < 8; ++k)
+    ::Seq_Stop(Seq_Output::Close);
+}
+
+void Sequencer::Lights_Off() {
+    for (int k = 0; k < Seq_Step_Count; ++k)
         Seq_Clock(k).setPicture(Seq_LED(0));
-    auto& s = seq();
-    s.Seq_Step = 0;
-    Seq_SendAllNotesOff();
-    s.Seq_Running = 0;
-    Button_Up(*Seq_Start);
-    Editor_ED_Seq_Stop_Click();
-    Editor_ED_Seq_Stop_MouseUp();
 }
 
 void Sequencer::Seq_Tempo_Change() {
@@ -593,9 +584,4 @@ void Sequencer_Show() {
 
 void Sequencer_Unload() {
     unload_form<Sequencer>();
-}
-
-void Sequencer_Start_Released() {
-    if (Sequencer* w = loaded_form<Sequencer>())
-        Button_Up(*w->Seq_Start);
 }

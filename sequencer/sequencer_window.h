@@ -9,7 +9,7 @@ class QScrollBar;
 
 // The step sequencer's window: the 8 x 13 matrix with its step lights, a 13-key keyboard, the
 // playing-mode buttons, Start, Stop and New, range and transposition lists and the tempo bar.
-// Playback runs on the main window's timer whether this window exists or not.
+// Playback runs on the step clock whether this window exists or not.
 class Sequencer : public Form {
     Q_OBJECT
   public:
@@ -73,6 +73,8 @@ class Sequencer : public Form {
 
   private:
     void Draw_Cell(int cell);
+    // All eight step lights off.
+    void Lights_Off();
     void Base_Note_From_Lists();
     const QKeyEvent* last_key_ = nullptr;
 };
@@ -81,8 +83,6 @@ class Sequencer : public Form {
 void Sequencer_Show();
 // Closes the window when it is loaded (its close step runs).
 void Sequencer_Unload();
-// The window's Start button drawn released, when the window is loaded.
-void Sequencer_Start_Released();
 
 // The cells' and step lights' LED looks: 0 unlit, 1 red (step playing), 2 yellow (127),
 // 3 orange (63).

@@ -7,12 +7,14 @@
 //
 // FOLDER holds JX8P.FNT and Polvane.INI, as the program's own folder does.
 #include "core/main_window.h"
+#include "core/value_display.h"
 #include "editors/editor_window.h"
 #include "platform/midi.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "platform/vb_timer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
         QApplication::sendEvent(cap, &move);
         std::printf("edit_ms %.2f\n", ms_since(edited));
         std::fflush(stdout);
-        window.Timer_Display.setEnabled(false);
+        Timer_Display().setEnabled(false);
     }
 
     closing = Clock::now();

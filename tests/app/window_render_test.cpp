@@ -7,12 +7,14 @@
 #include "core/tone_commands.h"
 #include "core/tone_name_dialog.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "panel/panel_style.h"
 #include "platform/screen.h"
+#include "platform/vb_timer.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 
@@ -137,7 +139,7 @@ class WindowRender : public App_Fixture {
         start(ppi);
         ASSERT_TRUE(boxes.calls.empty());
         tones().Tone_Name_Text = "PIANO 1";
-        polvane().Timer_Display_Timer();
+        Timer_Display_Timer();
         boxes.calls.clear();
     }
 

@@ -2,11 +2,13 @@
 #include "core/menu_commands.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
+#include "core/playback.h"
+#include "core/sequence_state.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"
-#include "sequencer/sequence_state.h"
+#include "platform/vb_timer.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
@@ -269,7 +271,7 @@ TEST_F(Main_Menu, MidiCommandsStopAPlayingSequenceAndLeaveTheOutputClosed) {
             MIDI_Out_Open();
             seq().Seq_Running = 255;
             seq().Seq_Step = 5;
-            w.Seq_Tmr.setEnabled(true);
+            Seq_Clock().setEnabled(true);
             e.ED_Seq_Start_Pic->move(4, 4);
         }
         rec.events.clear();
@@ -277,7 +279,7 @@ TEST_F(Main_Menu, MidiCommandsStopAPlayingSequenceAndLeaveTheOutputClosed) {
         (std::string(r.command) == "close" ? w.Menu_MIDI_CloseOutput : w.Menu_MIDI_Setup)
             ->trigger();
         EXPECT_EQ(seq().Seq_Running, 0);
-        EXPECT_FALSE(w.Seq_Tmr.isEnabled());
+        EXPECT_FALSE(Seq_Clock().isEnabled());
         if (r.playing)
             EXPECT_EQ(seq().Seq_Step, 0);
         EXPECT_EQ(midi().MIDI_Out_Handle, -1);

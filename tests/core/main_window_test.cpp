@@ -1,11 +1,13 @@
 #include "core/app_state.h"
 #include "core/midi_setup_dialog.h"
 #include "core/midi_state.h"
+#include "core/sequence_state.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "platform/system.h"
-#include "sequencer/sequence_state.h"
+#include "platform/vb_timer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/file_dialog_driver.h"
@@ -196,24 +198,24 @@ TEST_F(Main_Window, DisplayTimerTickBranches) {
     // The file dialog's wait: only the tick flag flips.
     app().FD_Open = true;
     editor.Tone_Name->setText("64");
-    w.Timer_Display.setEnabled(true);
-    w.Timer_Display.fire();
+    Timer_Display().setEnabled(true);
+    Timer_Display().fire();
     EXPECT_EQ(app().Display_Tick, 1);
-    EXPECT_FALSE(w.Timer_Display.isEnabled());
-    w.Timer_Display.fire();
+    EXPECT_FALSE(Timer_Display().isEnabled());
+    Timer_Display().fire();
     EXPECT_EQ(app().Display_Tick, 0);
     EXPECT_EQ(editor.Tone_Name->text(), "64");
 
     // The help window open: the name boxes stay as they are.
     app().FD_Open = false;
     app().Open_Dialog = "Help";
-    w.Timer_Display.fire();
+    Timer_Display().fire();
     EXPECT_EQ(editor.Tone_Name->text(), "64");
 
     // Otherwise both name boxes get the name back and the envelope graph goes.
     app().Open_Dialog.clear();
     juno.PictureEnv->show();
-    w.Timer_Display.fire();
+    Timer_Display().fire();
     EXPECT_EQ(editor.Tone_Name->text(), "PIANO 1");
     EXPECT_EQ(juno.Tone_Name->text(), "PIANO 1");
     EXPECT_TRUE(juno.PictureEnv->isHidden());
@@ -224,15 +226,15 @@ TEST_F(Main_Window, DisplayTimerRestartDelaysTheNameRestore) {
     Polvane& w = polvane();
     Editor& editor = form<Editor>();
     tones().Tone_Name_Text = "BRASS";
-    w.Timer_Display.setInterval(200);
+    Timer_Display().setInterval(200);
     editor.Tone_Name->setText("10");
     QElapsedTimer clock;
     clock.start();
-    w.Timer_Display.setEnabled(true);
+    Timer_Display().setEnabled(true);
     run_for(150);
     editor.Tone_Name->setText("11");
-    w.Timer_Display.setEnabled(false);
-    w.Timer_Display.setEnabled(true);
+    Timer_Display().setEnabled(false);
+    Timer_Display().setEnabled(true);
     const qint64 restarted = clock.elapsed();
     while (editor.Tone_Name->text() != "BRASS" && clock.elapsed() < 2000)
         run_for(5);

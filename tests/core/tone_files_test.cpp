@@ -1,6 +1,8 @@
 #include "core/main_window.h"
 #include "core/midi_state.h"
+#include "core/playback.h"
 #include "core/recent_files.h"
+#include "core/sequence_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
@@ -10,7 +12,7 @@
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
-#include "sequencer/sequence_state.h"
+#include "platform/vb_timer.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/file_size_limit.h"
@@ -534,16 +536,16 @@ TEST_F(Tone_Files, OpenCommandAsksThenShowsTheDialog) {
 TEST_F(Tone_Files, OpeningTheToneMenuStopsAPlayingSequence) {
     auto& s = seq();
     s.Seq_Step = 5;
-    polvane().Seq_Tmr.setEnabled(true);
+    Seq_Clock().setEnabled(true);
     s.Seq_Running = 0;
     Menu_File_SYX_Click();
     EXPECT_EQ(s.Seq_Step, 5);
-    EXPECT_TRUE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_TRUE(Seq_Clock().isEnabled());
 
     s.Seq_Running = 255;
     form<Editor>().ED_Seq_Start_Pic->move(4, 4);
     emit polvane().Menu_File_SYX->aboutToShow();
-    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_FALSE(Seq_Clock().isEnabled());
     EXPECT_EQ(s.Seq_Step, 0);
     EXPECT_EQ(s.Seq_Running, 0);
     EXPECT_EQ(form<Editor>().ED_Seq_Start_Pic->pos(), QPoint(3, 3));

@@ -1,10 +1,14 @@
+#include "core/playback.h"
+#include "core/value_display.h"
 #include "dialogs/file_dialog.h"
+#include "platform/vb_timer.h"
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/input_dialog.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
+#include "core/sequence_state.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_files.h"
@@ -15,7 +19,6 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "sequencer/sequence_files.h"
-#include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/close_box.h"
@@ -211,7 +214,7 @@ class File_Dialog : public App_Fixture {
         auto* poll = new QTimer;
         poll->setInterval(1);
         QObject::connect(poll, &QTimer::timeout, [poll, action] {
-            if (!polvane().Timer_Display.isEnabled())
+            if (!Timer_Display().isEnabled())
                 return;
             poll->stop();
             poll->deleteLater();
@@ -700,12 +703,12 @@ TEST_F(File_Dialog, SoundCheckPlaysOneNoteAfterTheDisplayTick) {
     bool ticked_during_wait = false;
     during_sound_check([&] {
         ticked_during_wait = notes().empty();
-        polvane().Timer_Display.fire();
+        Timer_Display().fire();
     });
     press_file(d, "a.syx");
     EXPECT_TRUE(ticked_during_wait);
     EXPECT_EQ(notes(), (std::vector<std::pair<int, int>>{{60, 90}}));
-    EXPECT_FALSE(polvane().Timer_Display.isEnabled());
+    EXPECT_FALSE(Timer_Display().isEnabled());
 
     // Closing stores the lists' choices back.
     d.FD_SYX_SoundCheck_Note_List->setCurrentIndex(4);
@@ -1041,14 +1044,14 @@ TEST_F(File_Dialog, SequencePreviewPlaysAndTheStopButtonStopsIt) {
     press_file(d, "beat.seq");
     Polvane& w = polvane();
     EXPECT_EQ(seq().Seq_Running, 255);
-    EXPECT_TRUE(w.Seq_Tmr.isEnabled());
+    EXPECT_TRUE(Seq_Clock().isEnabled());
     // A started sequence keeps its Start button pressed.
     EXPECT_EQ(QPoint(d.FD_SEQ_Button_Start_Pic->Left(), d.FD_SEQ_Button_Start_Pic->Top()),
               QPoint(4, 4));
 
     click(d.FD_SEQ_Button_Stop);
     EXPECT_EQ(seq().Seq_Running, 0);
-    EXPECT_FALSE(w.Seq_Tmr.isEnabled());
+    EXPECT_FALSE(Seq_Clock().isEnabled());
     EXPECT_EQ(QPoint(d.FD_SEQ_Button_Start_Pic->Left(), d.FD_SEQ_Button_Start_Pic->Top()),
               QPoint(3, 3));
 
@@ -1056,7 +1059,7 @@ TEST_F(File_Dialog, SequencePreviewPlaysAndTheStopButtonStopsIt) {
     click(d.FD_SEQ_Button_Start);
     EXPECT_EQ(seq().Seq_Running, 255);
     d.FD_Button_Cancel_Click();
-    EXPECT_TRUE(w.Seq_Tmr.isEnabled());
+    EXPECT_TRUE(Seq_Clock().isEnabled());
 }
 
 // A preview of a sequence stops the playing one first, and closing the output lets events run:
@@ -1074,7 +1077,7 @@ TEST_F(File_Dialog, EscDuringThePreviewsStopStartsNothingAfterTheClose) {
     EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
     EXPECT_EQ(seq().Seq_Data[9], 127);
     EXPECT_EQ(seq().Seq_Running, 0);
-    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_FALSE(Seq_Clock().isEnabled());
 }
 
 // A press that no click follows starts nothing: the Start face comes back up, as the editors' and

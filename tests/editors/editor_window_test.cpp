@@ -6,6 +6,7 @@
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
+#include "core/value_display.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
 #include "editors/editor_window.h"
@@ -14,6 +15,7 @@
 #include "panel/picture_store.h"
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
+#include "platform/vb_timer.h"
 #include "tests/support/app_fixture.h"
 
 #include <QLineEdit>
@@ -276,7 +278,7 @@ TEST_F(EditorWindow, LeverKeysStepOneStopAndResendAtTheEnd) {
     key(lever, Qt::Key_End);
     EXPECT_EQ(lever->Top(), 308);
     EXPECT_EQ(shown(), "NAME") << "levers show no value";
-    EXPECT_TRUE(polvane().Timer_Display.isEnabled()) << "but the display timer restarts";
+    EXPECT_TRUE(Timer_Display().isEnabled()) << "but the display timer restarts";
 }
 
 TEST_F(EditorWindow, CoarseTuneKnobTurnsBySemitonesWithKeysAndDrag) {
@@ -356,7 +358,7 @@ TEST_F(EditorWindow, VcaModeToggleFlipsHalvesAndAlwaysSends) {
     focus(toggle);
     store(58, 10, toggle, 162);
     ed->Tone_Name->setText("NAME");
-    polvane().Timer_Display.setEnabled(false);
+    Timer_Display().setEnabled(false);
 
     key(toggle, Qt::Key_Home);
     EXPECT_EQ(tones().Tone_Data[58], 74);
@@ -373,7 +375,7 @@ TEST_F(EditorWindow, VcaModeToggleFlipsHalvesAndAlwaysSends) {
     EXPECT_EQ(toggle->Top(), 152);
     EXPECT_EQ(sent(), (std::vector<Bytes>{jx(58, 74), jx(58, 10), jx(58, 10), jx(58, 74)}));
     EXPECT_EQ(shown(), "NAME");
-    EXPECT_FALSE(polvane().Timer_Display.isEnabled()) << "the toggle shows nothing";
+    EXPECT_FALSE(Timer_Display().isEnabled()) << "the toggle shows nothing";
 }
 
 TEST_F(EditorWindow, AByteAbove127IsNeverSent) {
@@ -409,18 +411,18 @@ TEST_F(EditorWindow, ValueShowsForTwoSecondsUnlessTheDisplayIsLocked) {
     tones().Tone_Name_Text = "PIANO 1";
     ed->Tone_Name->setText("PIANO 1");
     tones().Display_Lock = 255;
-    polvane().Timer_Display.setEnabled(false);
+    Timer_Display().setEnabled(false);
     QTest::mousePress(ed->VCA_Level, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(shown(), "PIANO 1");
-    EXPECT_FALSE(polvane().Timer_Display.isEnabled());
+    EXPECT_FALSE(Timer_Display().isEnabled());
     EXPECT_EQ(sent().size(), 1u) << "a locked display still sends";
 
     tones().Display_Lock = 0;
     tones().Tone_Data[41] = 127;
     QTest::mousePress(ed->VCA_Level, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(shown(), "99");
-    ASSERT_TRUE(polvane().Timer_Display.isEnabled());
-    polvane().Timer_Display.fire();
+    ASSERT_TRUE(Timer_Display().isEnabled());
+    Timer_Display().fire();
     EXPECT_EQ(shown(), "PIANO 1");
 }
 

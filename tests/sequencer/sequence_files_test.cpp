@@ -1,11 +1,13 @@
 #include "core/main_window.h"
 #include "core/midi_output.h"
+#include "core/playback.h"
 #include "core/recent_files.h"
+#include "core/sequence_state.h"
 #include "dialogs/file_dialog_state.h"
 #include "editors/editor_window.h"
 #include "panel/picture_store.h"
+#include "platform/vb_timer.h"
 #include "sequencer/sequence_files.h"
-#include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_bytes.h"
@@ -71,7 +73,7 @@ TEST_F(SequenceFiles, WrittenSequenceReopensAsItWas) {
     EXPECT_EQ(s.Seq_Path, path("Song.seq"));
     EXPECT_EQ(s.Seq_File_Loaded, 255);
     EXPECT_EQ(recent().Recent_Seq[0], path("Song.seq"));
-    EXPECT_EQ(polvane().Seq_Tmr.interval(), 77);
+    EXPECT_EQ(Seq_Clock().interval(), 77);
     EXPECT_TRUE(boxes.calls.empty());
 }
 
@@ -95,7 +97,7 @@ TEST_F(SequenceFiles, ForeignValuesOpenSafelyWithTheWindowOpen) {
         ASSERT_TRUE(SEQ_Load(path("f.seq"), "Open")) << c.tempo << "/" << c.base;
         EXPECT_EQ(seq().Seq_Tempo_Value, c.shown_tempo) << c.tempo;
         EXPECT_EQ(w.Seq_Tempo->value(), c.shown_tempo) << c.tempo;
-        EXPECT_EQ(polvane().Seq_Tmr.interval(), c.interval) << c.tempo;
+        EXPECT_EQ(Seq_Clock().interval(), c.interval) << c.tempo;
         EXPECT_EQ(w.Seq_Range->currentIndex(), c.range) << c.base;
         EXPECT_EQ(w.Seq_Trans->currentIndex(), c.trans) << c.base;
         EXPECT_EQ(seq().Seq_Base_Note, c.base_after) << c.base;
@@ -302,9 +304,9 @@ TEST_F(SequenceFiles, RecentEntryOfAGoneFileSaysSoBeforeAnyQuestion) {
 TEST_F(SequenceFiles, ClearingAPlayingSequenceStopsIt) {
     seq().Seq_Data[3] = 127;
     seq().Seq_Running = 255;
-    polvane().Seq_Tmr.setEnabled(true);
+    Seq_Clock().setEnabled(true);
     Seq_Clear();
-    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_FALSE(Seq_Clock().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 0);
     EXPECT_EQ(seq().Seq_Data[3], 0);
     EXPECT_EQ(seq().Seq_Saved, 255);
@@ -322,16 +324,16 @@ TEST_F(SequenceFiles, ClearingWithTheWindowOpenShowsANewSequence) {
     ASSERT_TRUE(SEQ_Load(path("fast.seq"), "Soundcheck"));
     seq().Seq_Saved = 0;
     QTest::mouseClick(w.Seq_Start, Qt::LeftButton, Qt::NoModifier, {5, 5});
-    ASSERT_TRUE(polvane().Seq_Tmr.isEnabled());
+    ASSERT_TRUE(Seq_Clock().isEnabled());
     ASSERT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Dn3D().cacheKey());
 
     Seq_Clear();
-    EXPECT_FALSE(polvane().Seq_Tmr.isEnabled());
+    EXPECT_FALSE(Seq_Clock().isEnabled());
     EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
     EXPECT_EQ(form<Editor>().ED_Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
     EXPECT_EQ(seq().Seq_Tempo_Value, 30);
     EXPECT_EQ(w.Seq_Tempo->value(), 30);
-    EXPECT_EQ(polvane().Seq_Tmr.interval(), 250);
+    EXPECT_EQ(Seq_Clock().interval(), 250);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // Runs when the test script has started `jackd -d dummy`; skipped otherwise.
 #include "core/main_window.h"
 #include "core/midi_output.h"
+#include "core/sequence_state.h"
 #include "platform/midi.h"
-#include "sequencer/sequence_state.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/event_loop.h"

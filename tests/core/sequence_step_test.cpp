@@ -1,4 +1,4 @@
-#include "sequencer/sequence_step.h"
+#include "core/sequence_step.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sequencer/sequence_state.h"
+#include "core/sequence_state.h"
 
 namespace {
 Sequence_State state;

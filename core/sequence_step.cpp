@@ -1,4 +1,4 @@
-#include "sequencer/sequence_step.h"
+#include "core/sequence_step.h"
 
 #include "panel/knob_rules.h"
 

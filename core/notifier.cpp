@@ -1,0 +1,6 @@
+#include "core/notifier.h"
+
+Notifier& notifier() {
+    static Notifier n;
+    return n;
+}
