@@ -3,9 +3,11 @@
 // through the close box to the end of the process's own clean-up. `measure.sh` runs it in turn
 // with `bare_window` and times both from outside as well.
 //
-//   polvane_startup FOLDER [edit]
+//   polvane_startup FOLDER [edit [AFTER_MS]]
 //
-// FOLDER holds JX8P.FNT and Polvane.INI, as the program's own folder does.
+// FOLDER holds JX8P.FNT and Polvane.INI, as the program's own folder does. AFTER_MS lets events
+// run that long after the window is shown before the edit and the close, as a person needs at
+// least that long to reach a slider; without it they follow at once.
 #include "core/main_window.h"
 #include "core/value_display.h"
 #include "editors/editor_window.h"
@@ -17,7 +19,9 @@
 #include "platform/vb_timer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     const bool edit = argc > 2 && std::strcmp(argv[2], "edit") == 0;
+    const int after_ms = argc > 3 ? std::atoi(argv[3]) : 0;
     std::atexit(quit_done);
     // As the program's main does.
     platform::midi_connect();
@@ -77,6 +82,12 @@ int main(int argc, char** argv) {
                     std::chrono::duration_cast<std::chrono::microseconds>(shown).count()),
                 boxes);
     std::fflush(stdout);
+
+    if (after_ms > 0) {
+        QEventLoop wait;
+        QTimer::singleShot(after_ms, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
 
     if (edit) {
         Pic_Box* cap = form<Editor>().VCF_CutoffF;
