@@ -1,7 +1,9 @@
-// Real ports through RtMidi. Each MIDI system gets one output and one input client, made once for
-// the whole run: the device lists come from them, and opening or closing the output connects or
-// disconnects a port of the output client. On Linux the lists hold the ALSA sequencer's ports
-// first, then the ports of a running JACK server; a system missing on the machine adds nothing.
+// Real ports through RtMidi. Each MIDI system gets one client that sends, made once for the whole
+// run: opening or closing the output connects or disconnects a port of it. The device lists are
+// read once in the background while the window system starts; JACK's come from a plain JACK client
+// that is also the one look for a running server, and the sending client is made after them. On
+// Linux the lists hold the ALSA sequencer's ports first, then the ports of a running JACK server;
+// a system missing on the machine adds nothing.
 
 #include "platform/midi.h"
 
@@ -16,6 +18,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #ifdef __linux__
 #include <unistd.h>
@@ -29,6 +32,9 @@ using Clock = std::chrono::steady_clock;
 
 const char* const CLIENT_NAME = "Polvane";
 const char* const PORT_NAME = "Polvane out";
+#ifdef POLVANE_HAVE_JACK
+const char* const LISTING_CLIENT_NAME = "Polvane lists";
+#endif
 
 // A receiver that went away leaves a JACK or ALSA connection silently dead: sends still succeed.
 // Before a send the device is looked for again when it was last seen longer ago than this, so a
@@ -123,56 +129,71 @@ std::optional<unsigned> index_of(RtMidi& client, const std::string& name) {
 struct Open_Port {
     int handle = -1;
     std::string device;
-    unsigned index = 0; // where the device stood in the list when it was last seen
     Clock::time_point seen;
     bool gone = false;
 };
 
-// One MIDI system and its two clients.
+// One MIDI system: the client that sends, and where its device lists come from.
 struct System {
     std::unique_ptr<RtMidiOut> out;
+    // Lists the inputs where no JACK client of our own does.
     std::unique_ptr<RtMidiIn> in;
     Error_Sink out_sink;
     Error_Sink in_sink;
     Open_Port port;
+    // JACK's sending client is made after the lists, read by another client: they stand in for
+    // its live list until it is there, and stay the list of inputs.
+    bool sender_later = false;
+    std::vector<std::string> outputs;
+    std::vector<std::string> inputs;
 };
 
 using Systems = std::vector<std::unique_ptr<System>>;
 
-Systems connect_systems() {
-#ifdef POLVANE_HAVE_JACK
-    // JACK's library prints on the console when no server runs.
-    jack_set_error_function(say_nothing);
-    jack_set_info_function(say_nothing);
-#endif
-    Systems systems;
-    for (const auto api : device_apis()) {
-        auto s = std::make_unique<System>();
-        // A system that is not there is asked once, by its output client.
-        s->out = make_client<RtMidiOut>(api, s->out_sink);
-        if (!s->out)
-            continue;
-        s->in = make_client<RtMidiIn>(api, s->in_sink);
-        systems.push_back(std::move(s));
-    }
-    return systems;
+// ALSA's clients are made in a moment; they list, and the output client sends.
+std::unique_ptr<System> rtmidi_system(RtMidi::Api api) {
+    auto s = std::make_unique<System>();
+    // A system that is not there is asked once, by its output client.
+    s->out = make_client<RtMidiOut>(api, s->out_sink);
+    if (!s->out)
+        return nullptr;
+    s->in = make_client<RtMidiIn>(api, s->in_sink);
+    return s;
 }
 
-void mark_seen(Open_Port& port, std::optional<unsigned> index) {
-    port.gone = !index;
-    port.index = index.value_or(0);
+#ifdef POLVANE_HAVE_JACK
+std::vector<std::string> jack_ports(jack_client_t* client, unsigned long direction) {
+    std::vector<std::string> names;
+    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction)) {
+        for (const char** p = ports; *p; ++p)
+            names.emplace_back(*p);
+        jack_free(ports);
+    }
+    return names;
+}
+
+// The JACK server admits and lets go of clients one at a time, each taking up to a period or two
+// of its clock. A plain client, never activated and without ports, reads both lists in the order
+// RtMidi gives them; it is also the one look for a running server. It has a name of its own, so
+// that the sending client, made while it is still there, gets the program's name.
+jack_client_t* list_jack(System& s) {
+    jack_client_t* client = jack_client_open(LISTING_CLIENT_NAME, JackNoStartServer, nullptr);
+    if (!client)
+        return nullptr;
+    s.sender_later = true;
+    s.outputs = jack_ports(client, JackPortIsInput); // a device we send to takes input
+    s.inputs = jack_ports(client, JackPortIsOutput);
+    return client;
+}
+#endif
+
+void mark_seen(Open_Port& port, bool listed) {
+    port.gone = !listed;
     port.seen = Clock::now();
 }
 
-// Looks whether the open port's device is still listed, where it stood or anywhere.
 bool still_there(System& s) {
-    std::string at_index;
-    try {
-        at_index = s.out->getPortName(s.port.index);
-    } catch (const RtMidiError&) {
-    }
-    mark_seen(s.port, at_index == s.port.device ? std::optional<unsigned>(s.port.index)
-                                                : index_of(*s.out, s.port.device));
+    mark_seen(s.port, index_of(*s.out, s.port.device).has_value());
     return !s.port.gone;
 }
 
@@ -190,14 +211,21 @@ struct Device {
     std::string name;
 };
 
+bool is_ready(const std::shared_future<void>& f) {
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 class Rtmidi_Backend : public Midi_Backend {
   public:
-    // Connecting takes a while on JACK: it runs in the background until the lists are needed.
+    // Connecting takes a while on JACK: it runs in the background until the lists are needed,
+    // and goes on with the sending clients until something is to be sent.
     Rtmidi_Backend()
-        : connecting_(std::async(std::launch::async | std::launch::deferred, connect_systems)) {}
+        : listed_(lists_.get_future().share()), senders_(senders_made_.get_future().share()),
+          connecting_([this] { connect(); }) {}
 
     ~Rtmidi_Backend() override {
-        for (auto& s : systems())
+        connecting_.join();
+        for (auto& s : systems_)
             if (s->port.handle != -1)
                 close_port(*s);
     }
@@ -206,9 +234,10 @@ class Rtmidi_Backend : public Midi_Backend {
         outputs_.clear();
         std::vector<std::string> names;
         for (auto& s : systems()) {
-            const auto listed = names_of(*s->out);
+            const bool live = !s->sender_later || (is_ready(senders_) && s->out);
+            const auto listed = live ? names_of(*s->out) : s->outputs;
             if (s->port.handle != -1)
-                mark_seen(s->port, find_name(listed, s->port.device));
+                mark_seen(s->port, find_name(listed, s->port.device).has_value());
             for (const auto& name : listed)
                 outputs_.push_back({s.get(), name});
             names.insert(names.end(), listed.begin(), listed.end());
@@ -218,10 +247,10 @@ class Rtmidi_Backend : public Midi_Backend {
 
     std::vector<std::string> input_names() override {
         std::vector<std::string> names;
-        for (auto& s : systems())
-            if (s->in)
-                for (auto& name : names_of(*s->in))
-                    names.push_back(std::move(name));
+        for (auto& s : systems()) {
+            const auto listed = s->in ? names_of(*s->in) : s->inputs;
+            names.insert(names.end(), listed.begin(), listed.end());
+        }
         return names;
     }
 
@@ -231,6 +260,8 @@ class Rtmidi_Backend : public Midi_Backend {
         System& s = *outputs_[device].system;
         if (s.port.handle != -1)
             return MIDI_ERR_ALLOCATED;
+        if (!sender(s))
+            return MIDI_ERR_UNSPECIFIED;
         const std::string& name = outputs_[device].name;
         const auto index = index_of(*s.out, name);
         if (!index)
@@ -245,7 +276,7 @@ class Rtmidi_Backend : public Midi_Backend {
             close_port(s);
             return MIDI_ERR_UNSPECIFIED;
         }
-        s.port = {handle, name, *index, Clock::now(), false};
+        s.port = {handle, name, Clock::now(), false};
         return MIDI_OK;
     }
 
@@ -276,10 +307,48 @@ class Rtmidi_Backend : public Midi_Backend {
     }
 
   private:
+    // On the background thread: the lists first, then the clients that send.
+    void connect() {
+#ifdef POLVANE_HAVE_JACK
+        // JACK's library prints on the console when no server runs.
+        jack_set_error_function(say_nothing);
+        jack_set_info_function(say_nothing);
+        jack_client_t* lister = nullptr;
+#endif
+        for (const auto api : device_apis()) {
+#ifdef POLVANE_HAVE_JACK
+            if (api == RtMidi::UNIX_JACK) {
+                auto s = std::make_unique<System>();
+                if ((lister = list_jack(*s)))
+                    systems_.push_back(std::move(s));
+                continue;
+            }
+#endif
+            if (auto s = rtmidi_system(api))
+                systems_.push_back(std::move(s));
+        }
+        lists_.set_value();
+        for (auto& s : systems_)
+            if (s->sender_later)
+                s->out = make_client<RtMidiOut>(RtMidi::UNIX_JACK, s->out_sink);
+        senders_made_.set_value();
+#ifdef POLVANE_HAVE_JACK
+        // Closed only now: the server's segment stays mapped from one client to the next.
+        if (lister)
+            jack_client_close(lister);
+#endif
+    }
+
     Systems& systems() {
-        if (connecting_.valid())
-            systems_ = connecting_.get();
+        listed_.wait();
         return systems_;
+    }
+
+    // The system's sending client, waited for when it is still being made.
+    RtMidiOut* sender(System& s) {
+        if (s.sender_later)
+            senders_.wait();
+        return s.out.get();
     }
 
     System* system_of(int handle) {
@@ -291,9 +360,13 @@ class Rtmidi_Backend : public Midi_Backend {
         return nullptr;
     }
 
-    std::future<Systems> connecting_;
     Systems systems_;
+    std::promise<void> lists_;
+    std::promise<void> senders_made_;
+    std::shared_future<void> listed_;
+    std::shared_future<void> senders_;
     std::vector<Device> outputs_;
+    std::thread connecting_; // last: it starts once everything it uses is there
 };
 
 } // namespace

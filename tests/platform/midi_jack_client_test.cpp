@@ -1,7 +1,7 @@
 // The output on a real JACK server: opened, closed and reopened, every message arrives and each
-// opening connects a port of the one output client made at the start instead of a new client;
-// a receiver that goes away is noticed. Runs when the test script has started `jackd -d dummy`;
-// skipped otherwise.
+// opening connects a port of the one sending client made at the start instead of a new client,
+// which is the only client left; a receiver that goes away is noticed. Runs when the test script
+// has started `jackd -d dummy`; skipped otherwise.
 #include "platform/midi.h"
 #include "platform/midi_recorder.h"
 #include "tests/support/event_loop.h"
@@ -38,6 +38,12 @@ std::string sender_client(jack_client_t* observer) {
     const std::string id = uuid && single ? uuid : "";
     jack_free(uuid);
     return id;
+}
+
+bool client_exists(jack_client_t* observer, const char* name) {
+    char* uuid = jack_get_uuid_for_client_name(observer, name);
+    jack_free(uuid);
+    return uuid != nullptr;
 }
 
 class PlatformJack : public ::testing::Test {
@@ -110,6 +116,15 @@ TEST_F(PlatformJack, ReopeningTheOutputConnectsTheSameClientAndEveryMessageArriv
     EXPECT_EQ(got, expected);
     ASSERT_FALSE(senders[0].empty()) << "each opening connects the receiver";
     EXPECT_EQ(senders, std::vector<std::string>(4, senders[0])) << "one client for every opening";
+
+    // The client that read the lists goes once the sending one is there, and inputs have no
+    // client at all: a second client of the program's name would be called "Polvane-01".
+    waited.restart();
+    while (client_exists(observer, "Polvane lists") && waited.elapsed() < 2000)
+        run_for(10);
+    EXPECT_FALSE(client_exists(observer, "Polvane lists"));
+    EXPECT_TRUE(client_exists(observer, "Polvane"));
+    EXPECT_FALSE(client_exists(observer, "Polvane-01"));
 }
 
 // Sends to a receiver that is gone still succeed on JACK: the layer must notice by itself.
