@@ -1,5 +1,6 @@
 #include "core/tone_commands.h"
 
+#include "core/juno_name.h"
 #include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
@@ -8,7 +9,6 @@
 #include "core/sysex_codec.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
-#include "editors/juno_name.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
 

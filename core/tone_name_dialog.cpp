@@ -2,13 +2,13 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
+#include "core/juno_name.h"
 #include "core/midi_output.h"
 #include "core/notifier.h"
 #include "core/sysex_codec.h"
 #include "core/tone_commands.h"
 #include "core/tone_name_rules.h"
 #include "core/tone_store.h"
-#include "editors/juno_name.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 

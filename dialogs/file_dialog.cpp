@@ -19,6 +19,7 @@
 #include "panel/focus_marking.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
+#include "platform/key_codes.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
@@ -61,8 +62,6 @@ QString Read_Mounts() {
         return {};
     return QString::fromLocal8Bit(f.readAll());
 }
-
-enum { Shift_Alt = 4, VK_Enter = 13, VK_Esc = 27, VK_Space = 32 };
 
 QString Folder_For(fd::Kind_Dir kind) {
     File_Dialog_State& set = fd_state();
@@ -327,11 +326,11 @@ bool File_Dlg::eventFilter(QObject* watched, QEvent* event) {
             return true;
         // Enter is the name box's own key: handled here, before the box, so an OK that closes the
         // dialog never returns into the deleted box's key handling.
-        if (watched == FD_FileName && vk_from_qt(*key) == VK_Enter) {
+        if (watched == FD_FileName && vk_from_qt(*key) == vk::Enter) {
             FD_Button_Ok_Click();
             return true;
         }
-        if (watched == FD_List_Dirs && vk_from_qt(*key) == VK_Space) {
+        if (watched == FD_List_Dirs && vk_from_qt(*key) == vk::Space) {
             if (QListWidgetItem* item = FD_List_Dirs->currentItem())
                 Set_Dirs_Folder(item->data(Qt::UserRole).toString());
             return true;
@@ -341,7 +340,7 @@ bool File_Dlg::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::ShortcutOverride) {
         // Esc and the Alt keys belong to the dialog even inside a combo box or a text box.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape || shift_state(key->modifiers()) == Shift_Alt) {
+        if (key->key() == Qt::Key_Escape || shift_state(key->modifiers()) == vk::Alt_Held) {
             event->accept();
             return false;
         }
@@ -717,11 +716,11 @@ void File_Dlg::FD_Button_Cancel_Click() {
 }
 
 bool File_Dlg::Form_KeyDown(int key_code, int shift) {
-    if (key_code == VK_Esc) {
+    if (key_code == vk::Esc) {
         FD_Button_Cancel_Click();
         return true;
     }
-    if (shift != Shift_Alt || key_code == 0 || key_code == 18) // 18: Alt itself
+    if (shift != vk::Alt_Held || key_code == 0 || key_code == vk::Alt)
         return false;
     const bool tone_panel = !FD_SYX->isHidden();
     switch (key_code) {

@@ -1,6 +1,6 @@
 #include "dialogs/help_demo_rules.h"
 
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
 
 #include <algorithm>
@@ -130,11 +130,11 @@ Toggle Switch_Toggle(int v) {
 
 Selector_Step Selector_Key(int lit, int key, bool back_tab) {
     switch (key) {
-    case jx8p::vk::Down:
-    case jx8p::vk::Page_Down:
+    case vk::Down:
+    case vk::Page_Down:
         return {std::min(lit + 1, Selector_Lights - 1)};
-    case jx8p::vk::Up:
-    case jx8p::vk::Page_Up:
+    case vk::Up:
+    case vk::Page_Up:
         return {std::max(lit - 1, 0)};
     case Tab_Key:
         return {std::nullopt, back_tab ? Focus_To::Switch : Focus_To::Lever};

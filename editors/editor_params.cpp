@@ -5,7 +5,7 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "editors/editor_window.h"
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
 
 #include <QLineEdit>

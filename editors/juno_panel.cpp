@@ -1,8 +1,8 @@
 #include "editors/juno_panel.h"
 
+#include "core/juno_name.h"
 #include "core/tone_store.h"
 #include "editors/editor_juno_window.h"
-#include "editors/juno_name.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,5 @@
 #include "editors/juno_rules.h"
+#include "platform/key_codes.h"
 
 #include "editors/juno_envelope.h"
 #include "panel/knob_rules.h"
@@ -117,7 +118,6 @@ Travel travel(const Control& c) {
 }
 
 std::optional<int> switch_key_value(const Control& c, int stored, int key) {
-    namespace vk = jx8p::vk;
     int v = stored;
     switch (key) {
     case vk::Up:

@@ -3,7 +3,7 @@
 // individual-parameter message. Plain functions, no widgets: Editor_Juno applies them.
 #pragma once
 
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "editors/mks70_patch_rules.h"
 
 #include "core/sysex_codec.h"
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
 
 #include <algorithm>
@@ -220,10 +220,10 @@ void tone_number_changed(Patch_Bytes& data, Side side, int entry) {
 
 int detune_key_value(int stored, int key) {
     switch (key) {
-    case jx8p::vk::Up:
-    case jx8p::vk::Down:
-    case jx8p::vk::Left:
-    case jx8p::vk::Right:
+    case vk::Up:
+    case vk::Down:
+    case vk::Left:
+    case vk::Right:
         return clamp_byte(stored);
     default:
         // Otherwise the keys of the tone editor's fine-tune knob.

@@ -1,7 +1,7 @@
 #include "editors/patch_rules.h"
 
 #include "core/sysex_codec.h"
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
 
 #include <algorithm>
@@ -88,11 +88,11 @@ Led_Key led_key(Led_Row row, int lit_index, int other_index, int key, bool shift
     // Key mode counts down the panel, after touch up it: Up is the LED above in both.
     const bool up_is_higher_index = row == Led_Row::After_Touch;
     switch (key) {
-    case jx8p::vk::Up:
-    case jx8p::vk::Page_Up:
-    case jx8p::vk::Down:
-    case jx8p::vk::Page_Down: {
-        const bool up = key == jx8p::vk::Up || key == jx8p::vk::Page_Up;
+    case vk::Up:
+    case vk::Page_Up:
+    case vk::Down:
+    case vk::Page_Down: {
+        const bool up = key == vk::Up || key == vk::Page_Up;
         const int step = up == up_is_higher_index ? 1 : -1;
         return {Led_Key::Select, std::clamp(lit + step, 0, last), Focus_Target::None};
     }
@@ -110,24 +110,24 @@ Led_Key led_key(Led_Row row, int lit_index, int other_index, int key, bool shift
 int slider_key_value(int stored, int key) {
     int w = stored;
     switch (key) {
-    case jx8p::vk::Up:
-    case jx8p::vk::Numpad_Plus:
+    case vk::Up:
+    case vk::Numpad_Plus:
         Value_Inc(w);
         break;
-    case jx8p::vk::Down:
-    case jx8p::vk::Numpad_Minus:
+    case vk::Down:
+    case vk::Numpad_Minus:
         Value_Dec(w);
         break;
-    case jx8p::vk::Page_Up:
+    case vk::Page_Up:
         w += 10;
         break;
-    case jx8p::vk::Page_Down:
+    case vk::Page_Down:
         w -= 10;
         break;
-    case jx8p::vk::Home:
+    case vk::Home:
         w = jx8p::Highest_Byte;
         break;
-    case jx8p::vk::End:
+    case vk::End:
         w = jx8p::Lowest_Byte;
         break;
     default:
@@ -142,11 +142,11 @@ int slider_top(int v) {
 
 std::optional<Direction> lever_key_direction(int key) {
     switch (key) {
-    case jx8p::vk::Up:
-    case jx8p::vk::Page_Up:
+    case vk::Up:
+    case vk::Page_Up:
         return Direction::Up;
-    case jx8p::vk::Down:
-    case jx8p::vk::Page_Down:
+    case vk::Down:
+    case vk::Page_Down:
         return Direction::Down;
     default:
         return std::nullopt;

@@ -22,12 +22,6 @@ constexpr int After_Touch = 4;
 constexpr int Bend_LFO = 5;
 constexpr int Unison_Detune = 6;
 
-// Windows virtual-key codes only these controls use; the rest are jx8p::vk's.
-namespace vk {
-constexpr int Tab = 9;
-constexpr int Esc = 27;
-} // namespace vk
-
 // The window's client area in pixels; the background fills it.
 constexpr int Panel_Width = 288;
 constexpr int Panel_Height = 169;

@@ -1,95 +1,98 @@
 #include "platform/virtual_keys.h"
 
+#include "platform/key_codes.h"
+
 #include <QKeyEvent>
 
 int vk_from_qt(const QKeyEvent& e) {
     const int k = e.key();
     if (e.modifiers() & Qt::KeypadModifier) {
         if (k >= Qt::Key_0 && k <= Qt::Key_9)
-            return 96 + (k - Qt::Key_0);
+            return vk::Numpad_0 + (k - Qt::Key_0);
         switch (k) {
         case Qt::Key_Asterisk:
-            return 106;
+            return vk::Numpad_Multiply;
         case Qt::Key_Plus:
-            return 107;
+            return vk::Numpad_Plus;
         case Qt::Key_Minus:
-            return 109;
+            return vk::Numpad_Minus;
         case Qt::Key_Period:
         case Qt::Key_Comma:
-            return 110;
+            return vk::Numpad_Decimal;
         case Qt::Key_Slash:
-            return 111;
+            return vk::Numpad_Divide;
         case Qt::Key_Enter:
-            return 13;
+            return vk::Enter;
         default:
             break; // navigation keys of the keypad map like the main ones
         }
     }
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 65 + (k - Qt::Key_A);
+        return vk::Letter_A + (k - Qt::Key_A);
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return 48 + (k - Qt::Key_0);
+        return vk::Digit_0 + (k - Qt::Key_0);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
+        return vk::F1 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Backspace:
-        return 8;
+        return vk::Backspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return 9;
+        return vk::Tab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return vk::Enter;
     case Qt::Key_Shift:
-        return 16;
+        return vk::Shift;
     case Qt::Key_Control:
-        return 17;
+        return vk::Control;
     case Qt::Key_Alt:
-        return 18;
+        return vk::Alt;
     case Qt::Key_Pause:
-        return 19;
+        return vk::Pause;
     case Qt::Key_CapsLock:
-        return 20;
+        return vk::Caps_Lock;
     case Qt::Key_Escape:
-        return 27;
+        return vk::Esc;
     case Qt::Key_Space:
-        return 32;
+        return vk::Space;
     case Qt::Key_PageUp:
-        return 33;
+        return vk::Page_Up;
     case Qt::Key_PageDown:
-        return 34;
+        return vk::Page_Down;
     case Qt::Key_End:
-        return 35;
+        return vk::End;
     case Qt::Key_Home:
-        return 36;
+        return vk::Home;
     case Qt::Key_Left:
-        return 37;
+        return vk::Left;
     case Qt::Key_Up:
-        return 38;
+        return vk::Up;
     case Qt::Key_Right:
-        return 39;
+        return vk::Right;
     case Qt::Key_Down:
-        return 40;
+        return vk::Down;
     case Qt::Key_Insert:
-        return 45;
+        return vk::Insert;
     case Qt::Key_Delete:
-        return 46;
+        return vk::Delete;
     case Qt::Key_Plus:
-        return 187;
+        return vk::Plus;
     case Qt::Key_Comma:
-        return 188;
+        return vk::Comma;
     case Qt::Key_Minus:
-        return 189;
+        return vk::Minus;
     case Qt::Key_Period:
-        return 190;
+        return vk::Period;
     default:
         return 0;
     }
 }
 
 int shift_state(Qt::KeyboardModifiers m) {
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
-           ((m & Qt::AltModifier) ? 4 : 0);
+    return ((m & Qt::ShiftModifier) ? vk::Shift_Held : 0) |
+           ((m & Qt::ControlModifier) ? vk::Ctrl_Held : 0) |
+           ((m & Qt::AltModifier) ? vk::Alt_Held : 0);
 }
 
 int button_state(Qt::MouseButtons b) {

@@ -5,9 +5,8 @@
 class QKeyEvent;
 class QMouseEvent;
 
-// Windows virtual-key code of a Qt key event, 0 when it has none. Keypad keys
-// carry Qt::KeypadModifier and map to their own codes (96..105, 106, 107,
-// 109, 110, 111).
+// Windows virtual-key code of a Qt key event (platform/key_codes.h), 0 when it has none. Keypad
+// keys carry Qt::KeypadModifier and map to their own codes.
 int vk_from_qt(const QKeyEvent& e);
 
 // The old toolkit's Shift argument: 1 shift, 2 control, 4 alt.

@@ -1,6 +1,7 @@
 #include "sequencer/sequence_edit.h"
 
 #include "core/sequence_step.h"
+#include "platform/key_codes.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ int Seq_Cell_After_Click(int value, int button) {
 }
 
 std::optional<int> Seq_Trans_For_Key(int key_code, int shift) {
-    const bool shift_alone = shift == 1;
+    const bool shift_alone = shift == vk::Shift_Held;
     switch (key_code) {
     case 'A':
         return shift_alone ? 10 : 9;
@@ -42,7 +43,7 @@ std::optional<int> Seq_Trans_For_Key(int key_code, int shift) {
             return 0;
         if (shift_alone)
             return 1;
-        if (shift == 4)
+        if (shift == vk::Alt_Held)
             return 12;
         return std::nullopt;
     case 'D':

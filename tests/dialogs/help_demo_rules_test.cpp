@@ -1,12 +1,11 @@
 #include "dialogs/help_demo_rules.h"
 
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
 
 #include <gtest/gtest.h>
 
 using namespace help;
-namespace vk = jx8p::vk;
 
 namespace {
 

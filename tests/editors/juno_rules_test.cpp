@@ -1,4 +1,5 @@
 #include "editors/juno_rules.h"
+#include "platform/key_codes.h"
 
 #include "core/sysex_codec.h"
 
@@ -9,7 +10,6 @@
 #include <vector>
 
 using namespace juno;
-namespace vk = jx8p::vk;
 
 namespace {
 

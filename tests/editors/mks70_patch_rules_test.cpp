@@ -1,14 +1,14 @@
 #include "editors/mks70_patch_rules.h"
 
 #include "core/sysex_codec.h"
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 using namespace mks70;
-namespace key = jx8p::vk;
+namespace key = ::vk;
 
 namespace {
 

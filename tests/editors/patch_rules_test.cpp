@@ -1,8 +1,9 @@
 #include "editors/patch_rules.h"
 
 #include "core/sysex_codec.h"
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
+#include "platform/key_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <set>
 
 using namespace patch;
-namespace key = jx8p::vk;
+namespace key = ::vk;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 
 #include "core/sysex_codec.h"
 #include "panel/knob_rules.h"

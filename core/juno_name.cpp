@@ -1,4 +1,4 @@
-#include "editors/juno_name.h"
+#include "core/juno_name.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "editors/jx8p_gesture_rules.h"
+#include "panel/jx8p_gesture_rules.h"
 
 #include <gtest/gtest.h>
 

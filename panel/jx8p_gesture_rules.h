@@ -3,26 +3,12 @@
 // message. Plain functions, no widgets: the Editor window applies them to its controls.
 #pragma once
 
+#include "platform/key_codes.h"
+
 #include <optional>
 #include <string>
 
 namespace jx8p {
-
-// Windows virtual-key codes the panel controls react to.
-namespace vk {
-constexpr int Page_Up = 33;
-constexpr int Page_Down = 34;
-constexpr int End = 35;
-constexpr int Home = 36;
-constexpr int Left = 37;
-constexpr int Up = 38;
-constexpr int Right = 39;
-constexpr int Down = 40;
-constexpr int Digit_0 = 48;
-constexpr int Numpad_0 = 96;
-constexpr int Numpad_Plus = 107;
-constexpr int Numpad_Minus = 109;
-} // namespace vk
 
 constexpr int Lowest_Byte = 0;
 constexpr int Highest_Byte = 127;
