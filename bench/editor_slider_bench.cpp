@@ -1,6 +1,6 @@
 // One slider drag step of the JX-8P editor: a Qt mouse-move event on a cap, through the gesture
 // rule and the parameter send to the bytes handed to the MIDI layer, and the repaint it causes.
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"

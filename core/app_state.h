@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 // Program-wide values of the main window and its start-up.
 struct App_State {
@@ -11,6 +13,11 @@ struct App_State {
     int Display_Tick = 0; // the file dialog's one-tick wait flag
     bool FD_Open = false;
     int MIDI_Setup_Needed = 0;
+    // Windows > Save Positions and MIDI > Preload Sequence, as the main window's menu shows them.
+    bool Save_Positions = false;
+    bool Sequence_Preload = false;
+    // The main window, whose place and size the settings keep; empty before it is made.
+    QPointer<QWidget> Main_Window;
 };
 
 App_State& app();

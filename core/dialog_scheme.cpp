@@ -1,7 +1,7 @@
 #include "core/dialog_scheme.h"
 
 #include "core/app_state.h"
-#include "core/main_window.h"
+#include "core/notifier.h"
 #include "core/sequence_state.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_state.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMenu>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -44,15 +43,6 @@ void set_window_enabled(const char* class_name, bool enabled) {
         set_enabled(w, enabled);
 }
 
-void set_menus_enabled(bool enabled) {
-    Polvane* p = polvane_if_exists();
-    if (!p)
-        return;
-    for (QMenu* m :
-         {p->Menu_File, p->Menu_Edit, p->Menu_Tone, p->Menu_MIDI, p->Menu_Windows, p->Menu_Help})
-        m->setEnabled(enabled);
-}
-
 // The widget that had the keyboard when the dialog opened. Disabling the editors takes the focus
 // from it, and Qt does not hand it back when they are enabled again.
 QPointer<QWidget>& focus_before_dialog() {
@@ -78,8 +68,8 @@ void Dialog_Begin(QWidget* dialog, const QString& name) {
         set_window_enabled("Sequencer", false);
     Menus_Disable();
     app().Open_Dialog = name;
-    if (Polvane* p = polvane_if_exists())
-        p->setCursor(Qt::WaitCursor);
+    if (QWidget* main = app().Main_Window)
+        main->setCursor(Qt::WaitCursor);
     if (Editor* e = loaded_form<Editor>())
         set_enabled(e, false);
     if (Editor_Juno* j = loaded_form<Editor_Juno>())
@@ -91,8 +81,8 @@ void Dialog_Begin(QWidget* dialog, const QString& name) {
 
 void Dialog_End() {
     Focus_Off();
-    if (Polvane* p = polvane_if_exists())
-        p->unsetCursor();
+    if (QWidget* main = app().Main_Window)
+        main->unsetCursor();
     if (Editor* e = loaded_form<Editor>())
         set_enabled(e, true);
     if (Editor_Juno* j = loaded_form<Editor_Juno>())
@@ -129,9 +119,9 @@ void Dialog_Wait() {
 }
 
 void Menus_Disable() {
-    set_menus_enabled(false);
+    emit notifier().menus_enabled(false);
 }
 
 void Menus_Enable() {
-    set_menus_enabled(true);
+    emit notifier().menus_enabled(true);
 }

@@ -4,5 +4,3 @@
 
 void MIDI_In_Close();
 void Tone_Receive_Toggle();
-// Tone > Receive, a menu item that is never shown.
-void Menu_Tone_Receive_Click();

@@ -2,10 +2,10 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
-#include "core/main_window.h"
 #include "core/midi_input.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_rules.h"
+#include "core/notifier.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
@@ -14,7 +14,6 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +142,7 @@ MIDI_Setup::MIDI_Setup() {
 void MIDI_Setup::Form_Load() {
     auto& m = midi();
     // By the main window's own size: at start-up its inner area is not laid out yet.
-    if (Polvane* p = polvane_if_exists()) {
+    if (QWidget* p = app().Main_Window) {
         QWidget* frame_widget = frame();
         frame_widget->adjustSize();
         frame_widget->move(p->width() / 2 - frame_widget->width() / 2,
@@ -277,10 +276,7 @@ void MIDI_Disable_Controls() {
         d->AutoSend->setEnabled(false);
         d->AutoPlay->setEnabled(false);
     }
-    if (Polvane* p = polvane_if_exists()) {
-        p->Menu_Tone_Receive->setEnabled(false);
-        p->Menu_Tone_Send->setEnabled(false);
-    }
+    emit notifier().midi_output_switched(false);
 }
 
 void MIDI_Enable_Controls() {
@@ -292,8 +288,5 @@ void MIDI_Enable_Controls() {
         d->AutoSend->setEnabled(true);
         d->AutoPlay->setEnabled(true);
     }
-    if (Polvane* p = polvane_if_exists()) {
-        p->Menu_Tone_Receive->setEnabled(true);
-        p->Menu_Tone_Send->setEnabled(true);
-    }
+    emit notifier().midi_output_switched(true);
 }

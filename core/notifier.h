@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // How the layers below the windows make windows react: they emit one of these signals and every
 // window that shows what changed connects to it, so nothing below includes a window. One
@@ -26,6 +27,20 @@ class Notifier : public QObject {
 
     // The main window is closing: windows that play on their own stop, the others unload.
     void main_window_closing();
+
+    // For the main window's menus and caption.
+    // The tone's file changed: "" for a tone without one (new, a bank, a preview).
+    void tone_file_shown(const QString& path);
+    // The undo copy holds a tone that Edit > Undo may bring back, or no longer.
+    void undo_available(bool available);
+    // The sequence has a file that File > Sequence > Save may write, or no longer.
+    void sequence_savable(bool savable);
+    // A list of recent files changed.
+    void recent_files_changed();
+    // The menus go off while a program dialog is open, and on again.
+    void menus_enabled(bool enabled);
+    // MIDI output was switched on or off in the setup: Tone > Send and Receive follow.
+    void midi_output_switched(bool on);
 };
 
 Notifier& notifier();

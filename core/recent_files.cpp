@@ -1,9 +1,7 @@
 #include "core/recent_files.h"
 
-#include "core/main_window.h"
+#include "core/notifier.h"
 #include "core/tone_files.h"
-
-#include <QAction>
 
 namespace {
 Recent_Files lists;
@@ -18,15 +16,6 @@ bool same_path(const QString& a, const QString& b) {
 #endif
 }
 
-void update_tone_menu() {
-    if (Polvane* w = polvane_if_exists())
-        Recent_Menu_Update(lists.Recent_Tone, w->Menu_File_SYX_Trenn_1, w->Menu_File_SYX_N);
-}
-
-void update_seq_menu() {
-    if (Polvane* w = polvane_if_exists())
-        Recent_Menu_Update(lists.Recent_Seq, w->Menu_File_Seq_Trenn_1, w->Menu_File_Seq_N);
-}
 } // namespace
 
 Recent_Files& recent() {
@@ -73,32 +62,18 @@ QString recent_caption(int index, const QString& path) {
     return QStringLiteral("&%1 ").arg(index) + shown;
 }
 
-void Recent_Menu_Update(const QString (&list)[4], QAction* separator,
-                        QAction* const (&entries)[4]) {
-    bool any = false;
-    for (int i = 0; i < 4; ++i) {
-        const bool full = !list[i].isEmpty();
-        any = any || full;
-        if (full)
-            entries[i]->setText(recent_caption(i + 1, list[i]));
-        entries[i]->setVisible(full);
-    }
-    separator->setVisible(any);
-}
-
 void Recent_Tone_Add(const QString& path) {
     recent_add(lists.Recent_Tone, path, File_Exists);
-    update_tone_menu();
+    emit notifier().recent_files_changed();
 }
 
 void Recent_Seq_Add(const QString& path) {
     recent_add(lists.Recent_Seq, path, File_Exists);
-    update_seq_menu();
+    emit notifier().recent_files_changed();
 }
 
 void Recent_Files_Startup() {
     recent_compact(lists.Recent_Tone, File_Exists);
     recent_compact(lists.Recent_Seq, File_Exists);
-    update_tone_menu();
-    update_seq_menu();
+    emit notifier().recent_files_changed();
 }

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QAction;
-
 // The four tone files and the four sequence files used last; index 0 is the most recent.
 // An empty text is an empty slot, and empty slots may stand between full ones.
 struct Recent_Files {
@@ -34,7 +32,3 @@ void Recent_Seq_Add(const QString& path);
 
 // Run by the settings reader once it has read the eight slots.
 void Recent_Files_Startup();
-
-// Shows the list in its menu entries: the separator when any slot is full, and one numbered
-// entry per full slot.
-void Recent_Menu_Update(const QString (&list)[4], QAction* separator, QAction* const (&entries)[4]);

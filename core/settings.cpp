@@ -2,7 +2,6 @@
 
 #include "core/app_state.h"
 #include "core/leading_number.h"
-#include "core/main_window.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
 #include "core/sequence_state.h"
@@ -14,7 +13,6 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
@@ -103,7 +101,7 @@ QString start_folder(const QString& key) {
     return has_file ? folder : current;
 }
 
-void load_main_window(Polvane& w) {
+void load_main_window(QWidget& w) {
     QRect frame = w.frameGeometry();
     const int extra_w = frame.width() - w.width();
     const int extra_h = frame.height() - w.height();
@@ -137,7 +135,7 @@ void load_main_window(Polvane& w) {
         w.setWindowState(Qt::WindowMaximized);
 }
 
-int window_state(const Polvane& w) {
+int window_state(const QWidget& w) {
     if (w.windowState() & Qt::WindowMinimized)
         return 1;
     if (w.windowState() & Qt::WindowMaximized)
@@ -201,13 +199,11 @@ double Windows_Version() {
 }
 
 void Settings_Load() {
-    Polvane* w = polvane_if_exists();
-    if (w)
+    if (QWidget* w = app().Main_Window)
         load_main_window(*w);
 
     const bool save_positions = INI_Read("Windows", "Save Positions", "0") == "1";
-    if (w)
-        w->Menu_Windows_SavePos->setChecked(save_positions);
+    app().Save_Positions = save_positions;
     if (save_positions) {
         auto& fd = fd_state();
         auto& ed = editors();
@@ -226,9 +222,7 @@ void Settings_Load() {
     tones().Synth_Name = known_synth(INI_Read("MIDI", "Synthesizer", "JX-8P"));
     fd.Autoplay = INI_Read("MIDI", "Autoplay", "1") == "1" ? 1 : 0;
     tones().Autosend = INI_Read("MIDI", "Autosend", "1") == "1" ? 1 : 0;
-    const bool preload = INI_Read("MIDI", "Sequence Preload", "0") == "1";
-    if (w)
-        w->Menu_MIDI_Seq_Load->setChecked(preload);
+    app().Sequence_Preload = INI_Read("MIDI", "Sequence Preload", "0") == "1";
     fd.Soundcheck = INI_Read("MIDI", "Soundcheck", "0") == "0" ? 0 : 1;
     // Both reach the wire as data bytes.
     if (const auto v = byte_value(INI_Read("MIDI", "Soundcheck Note", "24")))
@@ -254,7 +248,7 @@ namespace {
 
 void write_settings() {
     const int factor = twips_per_pixel();
-    if (Polvane* w = polvane_if_exists()) {
+    if (const QWidget* w = app().Main_Window) {
         const QRect frame = w->frameGeometry();
         const int state = window_state(*w);
         // Minimized or maximized, the frame is not the size to come back to.
@@ -268,10 +262,9 @@ void write_settings() {
         INI_Write("Main Window", "State", QString::number(state));
     }
     const auto& fd = fd_state();
-    const Polvane* w = polvane_if_exists();
     INI_Write("MIDI", "Autoplay", QString::number(fd.Autoplay));
     INI_Write("MIDI", "Autosend", QString::number(tones().Autosend));
-    INI_Write("MIDI", "Sequence Preload", flag(w && w->Menu_MIDI_Seq_Load->isChecked()));
+    INI_Write("MIDI", "Sequence Preload", flag(app().Sequence_Preload));
     INI_Write("MIDI", "Soundcheck", QString::number(fd.Soundcheck));
     INI_Write("MIDI", "Soundcheck Note", QString::number(fd.Soundcheck_Note));
     INI_Write("MIDI", "Soundcheck Velocity", QString::number(fd.Soundcheck_Velocity));
@@ -283,7 +276,7 @@ void write_settings() {
     INI_Write("Windows", "File Dialog Top", pixels(fd.FD_Top));
     INI_Write("Windows", "Patch Left", pixels(editors().Patch_Left));
     INI_Write("Windows", "Patch Top", pixels(editors().Patch_Top));
-    INI_Write("Windows", "Save Positions", flag(w && w->Menu_Windows_SavePos->isChecked()));
+    INI_Write("Windows", "Save Positions", flag(app().Save_Positions));
     INI_Write("Windows", "Sequencer Left", pixels(seq().Seq_Left));
     INI_Write("Windows", "Sequencer Top", pixels(seq().Seq_Top));
 

@@ -1,7 +1,6 @@
 #include "core/tone_commands.h"
 
 #include "core/juno_name.h"
-#include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/notifier.h"
@@ -12,15 +11,13 @@
 #include "platform/msgbox.h"
 #include "platform/system.h"
 
-#include <QAction>
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
 void set_undo_enabled(bool on) {
-    if (Polvane* w = polvane_if_exists())
-        w->Menu_Edit_Undo->setEnabled(on);
+    emit notifier().undo_available(on);
 }
 
 void store_juno_name(const char* name) {
@@ -69,10 +66,7 @@ void Tone_New() {
     // A new tone is no edit of the old one: nothing to undo back to.
     t.Undo_Valid = false;
     set_undo_enabled(false);
-    if (Polvane* w = polvane_if_exists()) {
-        w->Menu_File_SYX_Save->setEnabled(false);
-        w->setWindowTitle(QStringLiteral("Polvane"));
-    }
+    emit notifier().tone_file_shown(QString());
     if (synth_is_juno()) {
         std::fill(std::begin(t.Juno_Data), std::end(t.Juno_Data), 0);
         t.Tone_Name_Text = QStringLiteral("NEW");
@@ -155,27 +149,7 @@ void Tone_Send() {
     MIDI_Send_SysEx(tones().SysEx_String);
 }
 
-void Menu_File_SYX_New_Click() {
-    auto& t = tones();
-    if (!t.Tone_Saved) {
-        if (MsgBox(QStringLiteral("Save actual TONE first?"), 36) == vbYes)
-            SYX_SaveAs();
-        else
-            t.Tone_Saved = true;
-    }
-    if (!t.Tone_Saved)
-        return;
-    t.Display_Lock = 255;
-    Tone_New();
-    t.Display_Lock = 0;
-    Tone_Send();
-}
-
-void Menu_Edit_Undo_Click() {
-    Undo_Restore();
-}
-
-void Menu_Tone_Random_Click() {
+void Tone_Random() {
     auto& t = tones();
     Randomize();
     // Always: an undo must bring back the tone that was there, saved or not.
@@ -209,9 +183,4 @@ void Menu_Tone_Random_Click() {
     Tone_Send();
     t.Tone_Saved = false;
     Do_Events();
-}
-
-void Menu_Tone_Send_Click() {
-    Synth_Select();
-    Tone_Send();
 }

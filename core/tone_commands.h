@@ -29,7 +29,6 @@ void Tone_Send();
 
 bool synth_is_juno();
 
-void Menu_File_SYX_New_Click();
-void Menu_Edit_Undo_Click();
-void Menu_Tone_Random_Click();
-void Menu_Tone_Send_Click();
+// A random tone: the old one kept for undo, every parameter drawn at random, the name "RANDOM";
+// sent at once and left unsaved.
+void Tone_Random();

@@ -1,9 +1,9 @@
 #include "core/tone_files.h"
 
 #include "core/dialog_scheme.h"
-#include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
+#include "core/notifier.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
 #include "core/sequence_state.h"
@@ -17,7 +17,6 @@
 #include "platform/file_errors.h"
 #include "platform/msgbox.h"
 
-#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -152,14 +151,10 @@ void SYX_Load(const QString& path, const QString& mode) {
             // A file of several tones is a bank: saving the one tone shown under its name would
             // replace the whole bank, so the tone is kept without a file, as a new one is.
             const bool bank = tones_taken > 1;
-            if (Polvane* w = polvane_if_exists()) {
-                w->setWindowTitle(bank ? QStringLiteral("Polvane")
-                                       : QStringLiteral("Polvane - ") + path.toUpper());
-                w->Menu_File_SYX_Save->setEnabled(!bank);
-                // The undo copy belongs to the tone before the file: undoing would put it
-                // under this file's name.
-                w->Menu_Edit_Undo->setEnabled(false);
-            }
+            emit notifier().tone_file_shown(bank ? QString() : path);
+            // The undo copy belongs to the tone before the file: undoing would put it under
+            // this file's name.
+            emit notifier().undo_available(false);
             t.Undo_Valid = false;
             Recent_Tone_Add(path);
             t.Tone_Path = bank ? QString() : path;
@@ -214,8 +209,7 @@ bool SYX_Save() {
     Recent_Tone_Add(t.Tone_Path);
     t.Tone_Saved = true;
     t.Undo_Valid = false;
-    if (Polvane* w = polvane_if_exists())
-        w->Menu_Edit_Undo->setEnabled(false);
+    emit notifier().undo_available(false);
     return true;
 }
 
@@ -237,49 +231,4 @@ void SYX_SaveAs() {
     fd_state().FD_Mode = QStringLiteral("SaveAs_SYX");
     File_Dlg_Show();
     Dialog_Wait();
-}
-
-void Menu_File_SYX_Click() {
-    if (seq().Seq_Running != 255)
-        return;
-    Seq_Stop(Seq_Output::Close);
-    Draw_Editor_Start_Released();
-}
-
-void Menu_File_SYX_Open_Click() {
-    if (!Unsaved_Tone_Settled())
-        return;
-    fd_state().FD_Mode = QStringLiteral("Open_SYX");
-    File_Dlg_Show();
-}
-
-void Menu_File_SYX_Save_Click() {
-    const QString& path = tones().Tone_Path;
-    if (path.isEmpty() || path == QLatin1String(".syx"))
-        SYX_SaveAs();
-    else
-        SYX_Save();
-}
-
-void Menu_File_SYX_SaveAs_Click() {
-    SYX_SaveAs();
-}
-
-void Menu_File_SYX_Recent_Click(int index) {
-    if (index < 1 || index > 4)
-        return;
-    const QString path = recent().Recent_Tone[index - 1];
-    if (path.isEmpty())
-        return;
-    // The loader is silent about a missing file; an entry the user chose deserves an answer, and
-    // the entry goes as the list is brought up to date.
-    if (!File_Exists(path)) {
-        MsgBox(QStringLiteral("File not found: ") + path, 16);
-        Recent_Tone_Add(QString());
-        return;
-    }
-    // As Open does: choosing an entry must not lose unsaved edits.
-    if (!Unsaved_Tone_Settled())
-        return;
-    SYX_Load(path, QStringLiteral("Open"));
 }

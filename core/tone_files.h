@@ -25,10 +25,3 @@ void SYX_SaveAs();
 // Asks "Save actual TONE first?" (Yes, No, Cancel) for an unsaved tone; true when the command
 // may go on: the tone was saved, or the user let it go.
 bool Unsaved_Tone_Settled();
-
-void Menu_File_SYX_Click();
-void Menu_File_SYX_Open_Click();
-void Menu_File_SYX_Save_Click();
-void Menu_File_SYX_SaveAs_Click();
-// The recent-file entries 1 to 4.
-void Menu_File_SYX_Recent_Click(int index);

@@ -179,10 +179,6 @@ void TName_Open() {
     dlg.Tone_Name->setFocus();
 }
 
-void Menu_Tone_Name_Click() {
-    TName_Open();
-}
-
 void TName_Opens_From(QLineEdit* name_box) {
     name_box->installEventFilter(new Name_Box_Opener(name_box));
 }

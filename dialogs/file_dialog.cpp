@@ -3,7 +3,6 @@
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/input_dialog.h"
-#include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/notifier.h"
@@ -604,7 +603,7 @@ void File_Dlg::Form_Load() {
     const File_Dialog_State& set = fd_state();
     // A place remembered in a larger main window, or a value from a hand-edited settings file,
     // would open the dialog out of sight while it holds the menus.
-    if (polvane().Menu_Windows_SavePos->isChecked())
+    if (app().Save_Positions)
         frame()->move(visible_place(
             *frame(), {twips_to_pixels(set.FD_Left), twips_to_pixels(set.FD_Top)}, {0, 0}));
     else
@@ -680,7 +679,6 @@ void File_Dlg::Form_Load() {
 }
 
 void File_Dlg::Form_QueryUnload(int&) {
-    Polvane& main = polvane();
     Timer_Display().setEnabled(false);
     app().Display_Tick = 1;
     MIDI_All_Notes_Off();
@@ -690,7 +688,7 @@ void File_Dlg::Form_QueryUnload(int&) {
     cfg.Soundcheck_Velocity = static_cast<uint8_t>(FD_SYX_SoundCheck_Velocity_List->currentIndex());
     Store_Folder(fd::Kind_For_Pattern(s(files_pattern_)), files_folder_);
     Menus_Enable();
-    if (main.Menu_Windows_SavePos->isChecked()) {
+    if (app().Save_Positions) {
         cfg.FD_Left = pixels_to_twips(frame()->x());
         cfg.FD_Top = pixels_to_twips(frame()->y());
     }
@@ -698,12 +696,11 @@ void File_Dlg::Form_QueryUnload(int&) {
     // a later Save must not write it over that file.
     if (previewed_tone_) {
         tones().Tone_Path.clear();
-        main.Menu_File_SYX_Save->setEnabled(false);
-        main.setWindowTitle("Polvane");
+        emit notifier().tone_file_shown(QString());
     }
     if (previewed_seq_) {
         seq().Seq_Path.clear();
-        main.Menu_File_Seq_Save->setEnabled(false);
+        emit notifier().sequence_savable(false);
     }
     tones().Display_Lock = 0;
     Dialog_End();

@@ -1,8 +1,8 @@
 #include "sequencer/sequence_files.h"
 
 #include "core/dialog_scheme.h"
-#include "core/main_window.h"
 #include "core/midi_output.h"
+#include "core/notifier.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
 #include "core/sequence_state.h"
@@ -80,7 +80,7 @@ bool SEQ_Load(const QString& path, const QString& mode) {
     if (!open)
         return true;
 
-    polvane().Menu_File_Seq_Save->setEnabled(true);
+    emit notifier().sequence_savable(true);
     Recent_Seq_Add(path);
     s.Seq_Path = path;
     fd_state().File_OK = 255;
@@ -132,7 +132,7 @@ bool SEQ_Save(QString* error) {
     s.Seq_File = Seq_File_Name(s.Seq_Path);
     if (Sequencer* window = loaded_form<Sequencer>())
         window->Set_Caption();
-    polvane().Menu_File_Seq_Save->setEnabled(true);
+    emit notifier().sequence_savable(true);
     s.Seq_Saved = 255;
     return true;
 }
@@ -160,7 +160,6 @@ void Seq_Clear() {
     // A cleared sequence counts as stopped, so the clock stops with it and the notes end.
     if (Seq_Clock().isEnabled())
         Seq_Stop(Seq_Output::Keep_Open);
-    Polvane* main = polvane_if_exists();
     for (auto& cell : s.Seq_Data)
         cell = 0;
     s.Seq_Saved = 255;
@@ -168,8 +167,7 @@ void Seq_Clear() {
     s.Seq_Range_Index = 2;
     s.Seq_Tempo_Value = 30;
     s.Seq_File_Loaded = 0;
-    if (main)
-        main->Menu_File_Seq_Save->setEnabled(false);
+    emit notifier().sequence_savable(false);
     if (Sequencer* window = loaded_form<Sequencer>()) {
         window->Seq_Redraw();
         // The window shows what a new sequence holds, so a save writes what the user sees.
@@ -190,23 +188,4 @@ void Seq_Buttons_Off() {
     Editor& editor = form<Editor>();
     editor.ED_Seq_Start_Pic->setPicture(Start_Disabled());
     editor.ED_Seq_Stop_Pic->setPicture(Stop_Disabled());
-}
-
-void Menu_File_Seq_Recent_Click(int index) {
-    if (index < 1 || index > 4)
-        return;
-    const QString path = recent().Recent_Seq[index - 1];
-    if (path.isEmpty())
-        return;
-    // A gone file is said before any save question, and its entry leaves the list.
-    if (!File_Exists(path)) {
-        MsgBox(QStringLiteral("File not found: ") + path);
-        Recent_Seq_Add(QString());
-        return;
-    }
-    // As Open does: choosing an entry must not lose unsaved edits.
-    Seq_Ask_Save();
-    if (seq().Seq_Saved == 0)
-        return;
-    SEQ_Load(path, QStringLiteral("Open"));
 }

@@ -29,8 +29,5 @@ void Seq_Clear();
 void Seq_Buttons_On();
 void Seq_Buttons_Off();
 
-// File > Sequence entries 1 to 4: opens the recent sequence file of that entry, when there is one.
-void Menu_File_Seq_Recent_Click(int index);
-
 // The path as shown in the Sequencer window's caption: without the sequence folder in front.
 QString Seq_File_Name(const QString& path);

@@ -2,7 +2,6 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
-#include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/notifier.h"
 #include "core/playback.h"
@@ -327,7 +326,7 @@ void Sequencer::Form_QueryUnload(int&) {
     ::Seq_Stop(Seq_Output::Close);
     Seq_SendAllNotesOff();
     s.Seq_Range_Index = static_cast<int16_t>(std::max(0, Seq_Range->currentIndex()));
-    if (polvane().Menu_Windows_SavePos->isChecked()) {
+    if (app().Save_Positions) {
         s.Seq_Left = pixels_to_twips(frame()->x());
         s.Seq_Top = pixels_to_twips(frame()->y());
     }

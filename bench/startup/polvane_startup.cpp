@@ -8,7 +8,7 @@
 // FOLDER holds JX8P.FNT and Polvane.INI, as the program's own folder does. AFTER_MS lets events
 // run that long after the window is shown before the edit and the close, as a person needs at
 // least that long to reach a slider; without it they follow at once.
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/value_display.h"
 #include "editors/editor_window.h"
 #include "platform/midi.h"

@@ -9,6 +9,7 @@
 #include "tests/support/app_fixture.h"
 
 #include "platform/system.h"
+#include "tests/support/main_menu.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,8 +36,8 @@ struct Scheme_View {
 Scheme_View view() {
     Polvane& p = polvane();
     bool all = true, none = true;
-    for (QMenu* m :
-         {p.Menu_File, p.Menu_Edit, p.Menu_Tone, p.Menu_MIDI, p.Menu_Windows, p.Menu_Help}) {
+    for (QMenu* m : {main_menu("Menu_File"), main_menu("Menu_Edit"), main_menu("Menu_Tone"),
+                     main_menu("Menu_MIDI"), main_menu("Menu_Windows"), main_menu("Menu_Help")}) {
         all = all && m->menuAction()->isEnabled();
         none = none && !m->menuAction()->isEnabled();
     }
@@ -111,11 +112,11 @@ TEST_F(Dialog_Scheme, BeginAndEndSwitchTheWholeProgramState) {
 
 TEST_F(Dialog_Scheme, EndEnablesTheMidiMenuThatStartUpDisabled) {
     start();
-    polvane().Menu_MIDI->setEnabled(false);
+    main_menu("Menu_MIDI")->setEnabled(false);
     QWidget dialog;
     Dialog_Begin(&dialog, "MIDI_Setup");
     Dialog_End();
-    EXPECT_TRUE(polvane().Menu_MIDI->menuAction()->isEnabled());
+    EXPECT_TRUE(main_menu("Menu_MIDI")->menuAction()->isEnabled());
 }
 
 TEST_F(Dialog_Scheme, ClickOnTheEmptyMainWindowBeepsOnlyWhileADialogIsOpen) {
@@ -123,11 +124,11 @@ TEST_F(Dialog_Scheme, ClickOnTheEmptyMainWindowBeepsOnlyWhileADialogIsOpen) {
     Polvane& p = polvane();
     p.show();
     const int before = click_sound_count();
-    QTest::mouseClick(p.mdi->viewport(), Qt::LeftButton, {}, QPoint(520, 10));
+    QTest::mouseClick(mdi_host()->viewport(), Qt::LeftButton, {}, QPoint(520, 10));
     EXPECT_EQ(click_sound_count(), before);
     QWidget dialog;
     Dialog_Begin(&dialog, "TName");
-    QTest::mouseClick(p.mdi->viewport(), Qt::LeftButton, {}, QPoint(520, 10));
+    QTest::mouseClick(mdi_host()->viewport(), Qt::LeftButton, {}, QPoint(520, 10));
     EXPECT_EQ(click_sound_count(), before + 1);
     Dialog_End();
 }
@@ -159,8 +160,8 @@ TEST_F(Dialog_Scheme, MenuShortcutsDoNothingWhileADialogIsOpen) {
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
     int undo = 0;
-    QObject::connect(p.Menu_Edit_Undo, &QAction::triggered, [&] { ++undo; });
-    p.Menu_Edit_Undo->setEnabled(true);
+    QObject::connect(menu_item("Menu_Edit_Undo"), &QAction::triggered, [&] { ++undo; });
+    menu_item("Menu_Edit_Undo")->setEnabled(true);
     QWidget dialog;
     Dialog_Begin(&dialog, "TName");
     QTest::keyClick(&p, Qt::Key_Z, Qt::ControlModifier);
@@ -238,15 +239,15 @@ TEST_F(Dialog_Scheme, AClickOnADisabledWindowLeavesTheDialogInFront) {
     ASSERT_EQ(app().Open_Dialog, "MIDI_Setup");
     QMdiSubWindow* dialog = form<MIDI_Setup>().sub_window();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(p.mdi->activeSubWindow(), dialog);
+    ASSERT_EQ(mdi_host()->activeSubWindow(), dialog);
 
     // A click on the editor beside the dialog: the editor must not come up over it, or the
     // user could no longer reach the one window that ends the wait.
     Editor& editor = form<Editor>();
-    const QPoint beside = editor.mapFrom(p.mdi->viewport(), QPoint(5, 440));
+    const QPoint beside = editor.mapFrom(mdi_host()->viewport(), QPoint(5, 440));
     QTest::mouseClick(editor.childAt(beside) ? editor.childAt(beside) : &editor, Qt::LeftButton, {},
                       editor.childAt(beside) ? QPoint(1, 1) : beside);
-    EXPECT_EQ(p.mdi->activeSubWindow(), dialog);
-    EXPECT_EQ(p.mdi->subWindowList(QMdiArea::StackingOrder).last(), dialog);
+    EXPECT_EQ(mdi_host()->activeSubWindow(), dialog);
+    EXPECT_EQ(mdi_host()->subWindowList(QMdiArea::StackingOrder).last(), dialog);
     form<MIDI_Setup>().unload();
 }

@@ -1,7 +1,9 @@
+#include "app/menu_commands.h"
 #include "core/midi_input.h"
 #include "core/midi_state.h"
 #include "core/tone_store.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/main_menu.h"
 
 #include <QAction>
 
@@ -11,11 +13,11 @@ using MidiInput = App_Fixture;
 
 TEST_F(MidiInput, TheReceiveCommandIsHiddenAndNeverStartsReceiving) {
     start();
-    EXPECT_FALSE(polvane().Menu_Tone_Receive->isVisible());
+    EXPECT_FALSE(menu_item("Menu_Tone_Receive")->isVisible());
     boxes.calls.clear();
 
     tones().Tone_Saved = true;
-    polvane().Menu_Tone_Receive->trigger();
+    menu_item("Menu_Tone_Receive")->trigger();
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_EQ(midi().Receive_Mode, 0);
 

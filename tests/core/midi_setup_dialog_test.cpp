@@ -6,6 +6,7 @@
 #include "core/tone_store.h"
 #include "platform/midi_recorder.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/main_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,8 +176,8 @@ TEST_F(Midi_Setup_Dialog, ClearingEnabledSwitchesTheDeviceControlsOffAndOkShowsN
          {static_cast<QWidget*>(d.Input_Devices), static_cast<QWidget*>(d.Output_Devices),
           static_cast<QWidget*>(d.AutoSend), static_cast<QWidget*>(d.AutoPlay)})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_FALSE(polvane().Menu_Tone_Send->isEnabled());
-    EXPECT_FALSE(polvane().Menu_Tone_Receive->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_Tone_Send")->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_Tone_Receive")->isEnabled());
     d.Cmd_OK_Click();
     EXPECT_TRUE(boxes.calls.empty());
 }

@@ -1,7 +1,8 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/recent_files.h"
 #include "core/settings.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/main_menu.h"
 
 #include <QAction>
 #include <QFile>
@@ -83,18 +84,18 @@ TEST_F(Recent_Menu, EntriesKeepTheirSlotNumbers) {
     start();
     Polvane& w = polvane();
     QString list[4] = {"/t/a.syx", "", "/t/R&B.syx", "/t/d.syx"};
-    Recent_Menu_Update(list, w.Menu_File_SYX_Trenn_1, w.Menu_File_SYX_N);
-    EXPECT_TRUE(w.Menu_File_SYX_Trenn_1->isVisible());
-    EXPECT_EQ(w.Menu_File_SYX_N[0]->text(), "&1 /t/a.syx");
-    EXPECT_FALSE(w.Menu_File_SYX_N[1]->isVisible());
-    EXPECT_EQ(w.Menu_File_SYX_N[2]->text(), "&3 /t/R&&B.syx");
-    EXPECT_EQ(w.Menu_File_SYX_N[3]->text(), "&4 /t/d.syx");
-    EXPECT_TRUE(w.Menu_File_SYX_N[3]->isVisible());
+    Recent_Menu_Update(list, menu_item("Menu_File_SYX_Trenn_1"), recent_items("SYX"));
+    EXPECT_TRUE(menu_item("Menu_File_SYX_Trenn_1")->isVisible());
+    EXPECT_EQ(menu_item("Menu_File_SYX_1")->text(), "&1 /t/a.syx");
+    EXPECT_FALSE(menu_item("Menu_File_SYX_2")->isVisible());
+    EXPECT_EQ(menu_item("Menu_File_SYX_3")->text(), "&3 /t/R&&B.syx");
+    EXPECT_EQ(menu_item("Menu_File_SYX_4")->text(), "&4 /t/d.syx");
+    EXPECT_TRUE(menu_item("Menu_File_SYX_4")->isVisible());
 
     QString none[4];
-    Recent_Menu_Update(none, w.Menu_File_Seq_Trenn_1, w.Menu_File_Seq_N);
-    EXPECT_FALSE(w.Menu_File_Seq_Trenn_1->isVisible());
-    for (QAction* a : w.Menu_File_Seq_N)
+    Recent_Menu_Update(none, menu_item("Menu_File_Seq_Trenn_1"), recent_items("Seq"));
+    EXPECT_FALSE(menu_item("Menu_File_Seq_Trenn_1")->isVisible());
+    for (QAction* a : recent_items("Seq"))
         EXPECT_FALSE(a->isVisible());
 }
 
@@ -107,8 +108,8 @@ TEST_F(Recent_Menu, SequenceListFollowsItsOwnFiles) {
     Recent_Seq_Add(seq_file);
     EXPECT_EQ(recent().Recent_Seq[0], seq_file);
     EXPECT_EQ(recent().Recent_Tone[0], "");
-    EXPECT_EQ(polvane().Menu_File_Seq_N[0]->text(), "&1 " + seq_file);
-    EXPECT_TRUE(polvane().Menu_File_Seq_N[0]->isVisible());
+    EXPECT_EQ(menu_item("Menu_File_Seq_1")->text(), "&1 " + seq_file);
+    EXPECT_TRUE(menu_item("Menu_File_Seq_1")->isVisible());
 }
 
 TEST_F(Recent_Menu, ListsComeFromTheSettingsFileAndGoBackToIt) {
@@ -129,9 +130,9 @@ TEST_F(Recent_Menu, ListsComeFromTheSettingsFileAndGoBackToIt) {
     EXPECT_EQ(as_list(recent().Recent_Tone), (List{a, c, "", ""}));
     EXPECT_EQ(as_list(recent().Recent_Seq), (List{s, "", "", ""}));
     Polvane& w = polvane();
-    EXPECT_EQ(w.Menu_File_SYX_N[1]->text(), "&2 " + c);
-    EXPECT_FALSE(w.Menu_File_SYX_N[2]->isVisible());
-    EXPECT_TRUE(w.Menu_File_Seq_Trenn_1->isVisible());
+    EXPECT_EQ(menu_item("Menu_File_SYX_2")->text(), "&2 " + c);
+    EXPECT_FALSE(menu_item("Menu_File_SYX_3")->isVisible());
+    EXPECT_TRUE(menu_item("Menu_File_Seq_Trenn_1")->isVisible());
 
     Settings_Save();
     const auto stored = [](const char* key) { return INI_Read_Whole("Recent Files", key, "?"); };

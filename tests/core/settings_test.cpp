@@ -8,6 +8,7 @@
 #include "editors/editor_state.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/main_menu.h"
 #include "tests/support/pipe_rescue.h"
 
 #include <sys/stat.h>
@@ -49,8 +50,8 @@ TEST_F(Settings, WithoutAFileTheProgramStartsFromItsDefaults) {
     const Polvane& w = polvane();
     EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w.frameGeometry().size(), QSize(541, 508));
-    EXPECT_FALSE(w.Menu_Windows_SavePos->isChecked());
-    EXPECT_FALSE(w.Menu_MIDI_Seq_Load->isChecked());
+    EXPECT_FALSE(menu_item("Menu_Windows_SavePos")->isChecked());
+    EXPECT_FALSE(menu_item("Menu_MIDI_Seq_Load")->isChecked());
     EXPECT_EQ(tones().Synth_Name, "JX-8P");
     const auto& fd = fd_state();
     EXPECT_EQ(fd.Autoplay, 1);
@@ -70,7 +71,7 @@ TEST_F(Settings, ExitWritesEveryKeyInItsOrder) {
     start();
     Polvane& w = polvane();
     w.move(12, 34);
-    w.Menu_Windows_SavePos->setChecked(true);
+    menu_item("Menu_Windows_SavePos")->setChecked(true);
     fd_state().FD_Left = 100; // not a whole number of pixels
     editors().Patch_Top = 150;
     fd_state().Tones_Dir = fd_state().Sequences_Dir = fd_state().Oscillators_Dir = folder.path();
@@ -96,7 +97,7 @@ TEST_F(Settings, ExitWritesEveryKeyInItsOrder) {
 
 TEST_F(Settings, PositionsComeBackToTheSameTwips) {
     start();
-    polvane().Menu_Windows_SavePos->setChecked(true);
+    menu_item("Menu_Windows_SavePos")->setChecked(true);
     fd_state().FD_Left = 100;
     fd_state().FD_Top = -7;
     seq().Seq_Left = 32767;
@@ -192,7 +193,7 @@ TEST_F(Settings, PreloadOpensTheMostRecentSequenceThatStillExists) {
                   QByteArray(preload ? "1" : "0") + "\n[Recent Files]\nSequence1=" + gone.toUtf8() +
                   "\nSequence2=" + kept.toUtf8() + "\n");
         start();
-        EXPECT_EQ(polvane().Menu_MIDI_Seq_Load->isChecked(), preload);
+        EXPECT_EQ(menu_item("Menu_MIDI_Seq_Load")->isChecked(), preload);
         EXPECT_EQ(recent().Recent_Seq[0], kept);
         EXPECT_EQ(seq().Seq_Path, preload ? kept : QString());
         EXPECT_EQ(seq().Seq_Data[0], preload ? 127 : 0);

@@ -1,4 +1,5 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "core/midi_state.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
@@ -16,6 +17,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/main_menu.h"
 #include "tests/support/pipe_rescue.h"
 
 #include <sys/stat.h>
@@ -149,7 +151,7 @@ TEST_F(Tone_Files, OpenTakesToneAndPatchFromSmallFiles) {
             EXPECT_EQ(tones().Tone_Path, path);
             EXPECT_EQ(polvane().windowTitle(), "Polvane - " + path.toUpper());
             EXPECT_EQ(form<Editor>().Tone_Name->text(), "TEST");
-            EXPECT_TRUE(polvane().Menu_File_SYX_Save->isEnabled());
+            EXPECT_TRUE(menu_item("Menu_File_SYX_Save")->isEnabled());
         } else {
             ASSERT_EQ(texts(), std::vector<QString>{bad});
             EXPECT_EQ(boxes.calls[0].style, 16);
@@ -305,7 +307,7 @@ TEST_F(Tone_Files, WholeFactoryBankAsksForEachFurtherToneAndEndsWithTheLast) {
     // The last tone is kept without the bank's name: a Save cannot put one tone in its place.
     EXPECT_EQ(tones().Tone_Path, "");
     EXPECT_EQ(polvane().windowTitle(), "Polvane");
-    EXPECT_FALSE(polvane().Menu_File_SYX_Save->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_File_SYX_Save")->isEnabled());
     tones().Tone_Saved = false;
     answer_file_dialog("");
     Menu_File_SYX_Save_Click();
@@ -380,7 +382,7 @@ TEST_F(Tone_Files, SaveWritesTheWholeFileAndMarksTheToneSaved) {
     select("Alpha Juno");
     Tone_New();
     Menu_Tone_Random_Click();
-    ASSERT_TRUE(polvane().Menu_Edit_Undo->isEnabled());
+    ASSERT_TRUE(menu_item("Menu_Edit_Undo")->isEnabled());
     tones().Tone_Path = path;
 
     Menu_File_SYX_Save_Click();
@@ -390,7 +392,7 @@ TEST_F(Tone_Files, SaveWritesTheWholeFileAndMarksTheToneSaved) {
     EXPECT_EQ(Bytes(saved.begin() + 7, saved.begin() + 56),
               Bytes(tones().Juno_Data, tones().Juno_Data + 49));
     EXPECT_TRUE(tones().Tone_Saved);
-    EXPECT_FALSE(polvane().Menu_Edit_Undo->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_Edit_Undo")->isEnabled());
     EXPECT_EQ(recent().Recent_Tone[0], path);
 }
 
@@ -414,12 +416,12 @@ TEST_F(Tone_Files, FailedSaveReportsAndChangesNothing) {
     SYX_Load(old, "Open");
     Menu_Tone_Random_Click();
     ASSERT_FALSE(tones().Tone_Saved);
-    ASSERT_TRUE(polvane().Menu_Edit_Undo->isEnabled());
+    ASSERT_TRUE(menu_item("Menu_Edit_Undo")->isEnabled());
     const auto check_unchanged = [&] {
         EXPECT_EQ(read_bytes(old), original);
         EXPECT_EQ(tones().Tone_Path, old);
         EXPECT_FALSE(tones().Tone_Saved);
-        EXPECT_TRUE(polvane().Menu_Edit_Undo->isEnabled());
+        EXPECT_TRUE(menu_item("Menu_Edit_Undo")->isEnabled());
         EXPECT_EQ(recent().Recent_Tone[0], old);
         EXPECT_EQ(recent().Recent_Tone[1], "");
     };
@@ -475,21 +477,21 @@ TEST_F(Tone_Files, RecentEntryAsksBeforeUnsavedEditsAreLost) {
     SYX_Load(a, "Open");
     SYX_Load(b, "Open");
     ASSERT_EQ(recent().Recent_Tone[1], a);
-    EXPECT_EQ(polvane().Menu_File_SYX_N[1]->text(), "&2 " + a);
-    EXPECT_TRUE(polvane().Menu_File_SYX_N[1]->isVisible());
+    EXPECT_EQ(menu_item("Menu_File_SYX_2")->text(), "&2 " + a);
+    EXPECT_TRUE(menu_item("Menu_File_SYX_2")->isVisible());
 
     tones().Tone_Data[30] = 1;
     tones().Tone_Saved = false;
     boxes.calls.clear();
     boxes.answer(vbCancel);
-    polvane().Menu_File_SYX_N[1]->trigger();
+    menu_item("Menu_File_SYX_2")->trigger();
     ASSERT_EQ(texts(), std::vector<QString>{"Save actual TONE first?"});
     EXPECT_EQ(boxes.calls[0].style, 35);
     EXPECT_EQ(tones().Tone_Data[30], 1);
     EXPECT_EQ(tones().Tone_Path, b);
 
     boxes.answer(vbNo);
-    polvane().Menu_File_SYX_N[1]->trigger();
+    menu_item("Menu_File_SYX_2")->trigger();
     EXPECT_EQ(tones().Tone_Data[30], 10 + 30);
     EXPECT_EQ(tones().Tone_Path, a);
     EXPECT_EQ(recent().Recent_Tone[0], a);
@@ -504,7 +506,7 @@ TEST_F(Tone_Files, RecentEntryOfAFileThatIsGoneSaysSoAndLeavesTheList) {
     tones().Tone_Data[30] = 1;
     tones().Tone_Saved = false;
     boxes.calls.clear();
-    polvane().Menu_File_SYX_N[1]->trigger();
+    menu_item("Menu_File_SYX_2")->trigger();
     // Told before any save question: there is nothing to open in place of the edits.
     ASSERT_EQ(texts(), std::vector<QString>{"File not found: " + a});
     EXPECT_EQ(boxes.calls[0].style, 16);
@@ -512,7 +514,7 @@ TEST_F(Tone_Files, RecentEntryOfAFileThatIsGoneSaysSoAndLeavesTheList) {
     EXPECT_FALSE(tones().Tone_Saved);
     EXPECT_EQ(tones().Tone_Path, b);
     EXPECT_EQ(recent().Recent_Tone[1], "");
-    EXPECT_FALSE(polvane().Menu_File_SYX_N[1]->isVisible());
+    EXPECT_FALSE(menu_item("Menu_File_SYX_2")->isVisible());
 }
 
 TEST_F(Tone_Files, OpenCommandAsksThenShowsTheDialog) {
@@ -544,7 +546,7 @@ TEST_F(Tone_Files, OpeningTheToneMenuStopsAPlayingSequence) {
 
     s.Seq_Running = 255;
     form<Editor>().ED_Seq_Start_Pic->move(4, 4);
-    emit polvane().Menu_File_SYX->aboutToShow();
+    emit main_menu("Menu_File_SYX")->aboutToShow();
     EXPECT_FALSE(Seq_Clock().isEnabled());
     EXPECT_EQ(s.Seq_Step, 0);
     EXPECT_EQ(s.Seq_Running, 0);

@@ -11,6 +11,7 @@
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/main_menu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,7 +63,7 @@ class Tone_Name_Dialog : public App_Fixture {
 
     // Tone > Name..., then the name typed over the whole box.
     void type_name(const QString& typed) {
-        polvane().Menu_Tone_Name->trigger();
+        menu_item("Menu_Tone_Name")->trigger();
         ASSERT_NE(dialog(), nullptr);
         QLineEdit* box = dialog()->Tone_Name;
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -78,7 +79,8 @@ class Tone_Name_Dialog : public App_Fixture {
 
     bool menus_enabled() {
         Polvane& p = polvane();
-        return p.Menu_File->isEnabled() && p.Menu_Tone->isEnabled() && p.Menu_MIDI->isEnabled();
+        return main_menu("Menu_File")->isEnabled() && main_menu("Menu_Tone")->isEnabled() &&
+               main_menu("Menu_MIDI")->isEnabled();
     }
 
     platform::Midi_Recorder* recorder = nullptr;
@@ -140,8 +142,8 @@ TEST_F(Tone_Name_Dialog, OkStoresTheNameInBothTonesAndSendsOneMessage) {
 // the name is not lost without a question.
 TEST_F(Tone_Name_Dialog, ARenamedToneCountsAsUnsaved) {
     const std::pair<const char*, std::function<void()>> next_steps[] = {
-        {"File > Exit", [] { polvane().Menu_File_Exit->trigger(); }},
-        {"Tone > Open", [] { polvane().Menu_File_SYX_Open->trigger(); }},
+        {"File > Exit", [] { menu_item("Menu_File_Exit")->trigger(); }},
+        {"Tone > Open", [] { menu_item("Menu_File_SYX_Open")->trigger(); }},
     };
     for (const auto& [name, next] : next_steps) {
         SCOPED_TRACE(name);
@@ -247,7 +249,7 @@ TEST_F(Tone_Name_Dialog, CancelEscAndTheCloseBoxChangeNothing) {
 
 TEST_F(Tone_Name_Dialog, OpensFromTheMenuAndBothNameBoxesOnlyWhileNoDialogIsOpen) {
     const std::pair<const char*, std::function<void()>> openers[] = {
-        {"Tone > Name...", [] { polvane().Menu_Tone_Name->trigger(); }},
+        {"Tone > Name...", [] { menu_item("Menu_Tone_Name")->trigger(); }},
         {"click on the JX-8P name box",
          [] { QTest::mouseClick(form<Editor>().Tone_Name, Qt::LeftButton); }},
         {"key in the Alpha Juno name box",
@@ -353,7 +355,7 @@ TEST_F(Tone_Name_Dialog, CtrlXAndCtrlCInATextBoxCutAndCopyInsteadOfTheMenuComman
 
 TEST_F(Tone_Name_Dialog, PromptShowsItsWholeText) {
     start_with_factory_tone();
-    polvane().Menu_Tone_Name->trigger();
+    menu_item("Menu_Tone_Name")->trigger();
     ASSERT_NE(dialog(), nullptr);
     QLabel* prompt = dialog()->Label1;
     EXPECT_LE(prompt->fontMetrics().horizontalAdvance(prompt->text()), prompt->width());
@@ -374,7 +376,7 @@ TEST_F(Tone_Name_Dialog, TheFocusedControlHasTheKeyboardAgainAfterTheDialogClose
         Editor& e = form<Editor>();
         e.VCF_Res->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(e.VCF_Res));
-        polvane().Menu_Tone_Name->trigger();
+        menu_item("Menu_Tone_Name")->trigger();
         ASSERT_NE(dialog(), nullptr);
         close_dialog(*dialog());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,4 +1,5 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
@@ -7,6 +8,7 @@
 #include "platform/midi_recorder.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
+#include "tests/support/main_menu.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -74,7 +76,7 @@ TEST_F(Tone_Store_Test, NewJx8pToneImage) {
     EXPECT_EQ(polvane().windowTitle(), "Polvane");
     EXPECT_EQ(tones().Tone_Path, "");
     EXPECT_TRUE(tones().Tone_Saved);
-    EXPECT_FALSE(polvane().Menu_File_SYX_Save->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_File_SYX_Save")->isEnabled());
 }
 
 TEST_F(Tone_Store_Test, NewAlphaJunoToneImage) {
@@ -111,14 +113,14 @@ TEST_F(Tone_Store_Test, RandomRandomUndoBringsBackTheFirstRandomTone) {
     const Bytes first_patch = patch_bytes();
     Menu_Tone_Random_Click();
     ASSERT_NE(tone_bytes(), first);
-    EXPECT_TRUE(polvane().Menu_Edit_Undo->isEnabled());
+    EXPECT_TRUE(menu_item("Menu_Edit_Undo")->isEnabled());
 
-    polvane().Menu_Edit_Undo->trigger();
+    menu_item("Menu_Edit_Undo")->trigger();
 
     EXPECT_EQ(tone_bytes(), first);
     EXPECT_EQ(patch_bytes(), first_patch);
     EXPECT_EQ(last_sent_tone(rec), first);
-    EXPECT_FALSE(polvane().Menu_Edit_Undo->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_Edit_Undo")->isEnabled());
     EXPECT_FALSE(tones().Tone_Saved);
 }
 
@@ -178,7 +180,7 @@ TEST_F(Tone_Store_Test, RandomShowsItsNameAtOnce) {
     tones().Tone_Name_Text = "OLD NAME";
     Tone_Name_Store();
     form<Editor>().Tone_Name->setText("OLD NAME");
-    polvane().Menu_Tone_Random->trigger();
+    menu_item("Menu_Tone_Random")->trigger();
     EXPECT_EQ(form<Editor>().Tone_Name->text().toStdString(), "RANDOM");
     EXPECT_EQ(tones().Tone_Name_Text.toStdString(), "RANDOM");
 }
@@ -212,7 +214,7 @@ TEST_F(Tone_Store_Test, NewOnAnUnsavedToneWithSaveAsCancelledKeepsTheTone) {
     boxes.answer(vbYes);
     answer_file_dialog({});
 
-    polvane().Menu_File_SYX_New->trigger();
+    menu_item("Menu_File_SYX_New")->trigger();
 
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, "Save actual TONE first?");
@@ -224,7 +226,7 @@ TEST_F(Tone_Store_Test, NewOnAnUnsavedToneWithSaveAsCancelledKeepsTheTone) {
     EXPECT_EQ(rec.sent()[0][1], 123);
 
     boxes.answer(vbNo);
-    polvane().Menu_File_SYX_New->trigger();
+    menu_item("Menu_File_SYX_New")->trigger();
     EXPECT_EQ(tones().Tone_Data[30], 0);
     EXPECT_EQ(tones().Display_Lock, 0);
     EXPECT_EQ(rec.sent().size(), 3u); // then the new tone, as its tone and patch messages
@@ -237,9 +239,9 @@ TEST_F(Tone_Store_Test, SynthSelectSwitchesHeadersEditorsAndPatchCommand) {
     Synth_Select();
     EXPECT_EQ(tones().Hdr_Tone_A, "F0 41 35 F 23 20 01 ");
     EXPECT_EQ(tones().Hdr_Patch_IPR, "");
-    EXPECT_FALSE(polvane().Menu_Tone_Patch->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_Tone_Patch")->isEnabled());
     EXPECT_FALSE(form<Editor>().frame()->isVisible());
-    EXPECT_TRUE(form<Editor_Juno>().frame()->isVisibleTo(polvane().mdi));
+    EXPECT_TRUE(form<Editor_Juno>().frame()->isVisibleTo(mdi_host()));
 
     tones().Synth_Name = "Unknown synth";
     Synth_Select();
@@ -248,8 +250,8 @@ TEST_F(Tone_Store_Test, SynthSelectSwitchesHeadersEditorsAndPatchCommand) {
     tones().Synth_Name = "MKS-70";
     Synth_Select();
     EXPECT_EQ(tones().Hdr_Tone_A_IPR, "F0 41 36 F 24 20 01 ");
-    EXPECT_TRUE(polvane().Menu_Tone_Patch->isEnabled());
-    EXPECT_FALSE(form<Editor_Juno>().frame()->isVisibleTo(polvane().mdi));
+    EXPECT_TRUE(menu_item("Menu_Tone_Patch")->isEnabled());
+    EXPECT_FALSE(form<Editor_Juno>().frame()->isVisibleTo(mdi_host()));
 }
 
 TEST_F(Tone_Store_Test, SendWithTheMks70SelectedUsesItsModelByte) {

@@ -1,3 +1,4 @@
+#include "app/menu_commands.h"
 #include "core/playback.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog.h"
@@ -24,6 +25,7 @@
 #include "tests/support/close_box.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_driver.h"
+#include "tests/support/main_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -291,13 +293,13 @@ TEST_F(File_Dialog, EachModeSetsItselfUp) {
         EXPECT_EQ(t.Tone_Undo[20], 1);
         EXPECT_EQ(app().Open_Dialog, "File_Dlg");
         EXPECT_TRUE(app().FD_Open);
-        EXPECT_FALSE(polvane().Menu_File->isEnabled());
+        EXPECT_FALSE(main_menu("Menu_File")->isEnabled());
 
         key(d.FD_List_Files, Qt::Key_Escape);
         EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
         EXPECT_EQ(app().Open_Dialog, "");
         EXPECT_FALSE(app().FD_Open);
-        EXPECT_TRUE(polvane().Menu_File->isEnabled());
+        EXPECT_TRUE(main_menu("Menu_File")->isEnabled());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -356,7 +358,7 @@ TEST_F(File_Dialog, ItsCloseBoxClosesItAsCancelDoes) {
     ASSERT_TRUE(click_close_box(d.sub_window())) << "the title bar shows no close box";
     EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
     EXPECT_EQ(app().Open_Dialog, "");
-    EXPECT_TRUE(polvane().Menu_File->isEnabled());
+    EXPECT_TRUE(main_menu("Menu_File")->isEnabled());
     EXPECT_EQ(fd_state().Tones_Dir, tones_dir.path() + "/Sub");
 }
 
@@ -424,7 +426,7 @@ TEST_F(File_Dialog, SavingTheOldToneFromInsideOkEndsTheOpenWhole) {
 
         EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
         EXPECT_TRUE(app().Open_Dialog.isEmpty());
-        EXPECT_TRUE(polvane().Menu_File->isEnabled());
+        EXPECT_TRUE(main_menu("Menu_File")->isEnabled());
         EXPECT_EQ(read(saved).size(), Syx_File_Size);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(tones().Tone_Data), 10),
                   tone_name(bank, 2));
@@ -645,7 +647,7 @@ TEST_F(File_Dialog, SequenceSaveAsksWithItsOwnTitle) {
 TEST_F(File_Dialog, PreviewThenCancelDetachesTheToneFromItsOldFile) {
     write(in_tones("other.syx"), second_fixture_tone());
     tones().Tone_Path = in_tones("mine.syx");
-    polvane().Menu_File_SYX_Save->setEnabled(true);
+    menu_item("Menu_File_SYX_Save")->setEnabled(true);
     polvane().setWindowTitle("Polvane - " + in_tones("mine.syx").toUpper());
     fd_state().Autoplay = 0;
 
@@ -660,7 +662,7 @@ TEST_F(File_Dialog, PreviewThenCancelDetachesTheToneFromItsOldFile) {
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(tones().Tone_Data), 3),
               second_fixture_tone().mid(7, 3));
     EXPECT_EQ(tones().Tone_Path, "");
-    EXPECT_FALSE(polvane().Menu_File_SYX_Save->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_File_SYX_Save")->isEnabled());
     EXPECT_EQ(polvane().windowTitle(), "Polvane");
     EXPECT_EQ(tones().Display_Lock, 0);
 }
@@ -676,7 +678,7 @@ TEST_F(File_Dialog, PreviewOfASequenceThenCancelDetachesIt) {
     EXPECT_FALSE(d.FD_SEQ_Preview->Picture().isNull());
     d.FD_Button_Cancel_Click();
     EXPECT_EQ(seq().Seq_Path, "");
-    EXPECT_FALSE(polvane().Menu_File_Seq_Save->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_File_Seq_Save")->isEnabled());
 }
 
 TEST_F(File_Dialog, PressInSaveModesOnlyFillsTheName) {
@@ -979,13 +981,13 @@ TEST_F(File_Dialog, UndoAfterACancelledSaveAsBringsBackTheToneBeforeRandom) {
         t.Juno_Data[20] = 12;
         const std::vector<uint8_t> tone(std::begin(t.Tone_Data), std::end(t.Tone_Data));
         const std::vector<uint8_t> juno(std::begin(t.Juno_Data), std::end(t.Juno_Data));
-        w.Menu_Tone_Random->trigger();
+        menu_item("Menu_Tone_Random")->trigger();
         answer_file_dialog("");
-        w.Menu_File_SYX_SaveAs->trigger();
+        menu_item("Menu_File_SYX_SaveAs")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(loaded_form<File_Dlg>(), nullptr);
-        ASSERT_TRUE(w.Menu_Edit_Undo->isEnabled());
-        w.Menu_Edit_Undo->trigger();
+        ASSERT_TRUE(menu_item("Menu_Edit_Undo")->isEnabled());
+        menu_item("Menu_Edit_Undo")->trigger();
         if (QString(synth) == "Alpha Juno")
             EXPECT_EQ(std::vector<uint8_t>(std::begin(t.Juno_Data), std::end(t.Juno_Data)), juno);
         else
@@ -1148,7 +1150,7 @@ TEST_F(File_Dialog, PositionIsKeptOnlyWithSavePositions) {
     const int t = twips_per_pixel();
     fd_state().FD_Left = static_cast<int16_t>(20 * t);
     fd_state().FD_Top = static_cast<int16_t>(10 * t);
-    w.Menu_Windows_SavePos->setChecked(false);
+    menu_item("Menu_Windows_SavePos")->setChecked(false);
     File_Dlg& d = open("Open_SYX");
     EXPECT_EQ(d.frame()->pos(), QPoint(0, 0));
     d.frame()->move(5, 6);
@@ -1156,7 +1158,7 @@ TEST_F(File_Dialog, PositionIsKeptOnlyWithSavePositions) {
     EXPECT_EQ(fd_state().FD_Left, 20 * t);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    w.Menu_Windows_SavePos->setChecked(true);
+    menu_item("Menu_Windows_SavePos")->setChecked(true);
     File_Dlg& again = open("Open_SYX");
     EXPECT_EQ(again.frame()->pos(), QPoint(20, 10));
     again.frame()->move(30, 40);
@@ -1171,7 +1173,7 @@ TEST_F(File_Dialog, ARememberedPlaceOutOfSightOpensAtTheDefaultPlace) {
     Polvane& w = polvane();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.Menu_Windows_SavePos->setChecked(true);
+    menu_item("Menu_Windows_SavePos")->setChecked(true);
     const int t = twips_per_pixel();
     const struct {
         QPoint remembered, opens;
@@ -1194,9 +1196,9 @@ TEST_F(File_Dialog, ARememberedPlaceOutOfSightOpensAtTheDefaultPlace) {
 TEST_F(File_Dialog, FileMenuCommandsOpenTheDialogInTheirModes) {
     Polvane& w = polvane();
     const std::pair<QAction*, const char*> opens[] = {
-        {w.Menu_File_SYX_Open, "Open Tone File"},
-        {w.Menu_File_Seq_Open, "Open Sequencer File"},
-        {w.Menu_File_Osc_Open, "Open Oscillator File"},
+        {menu_item("Menu_File_SYX_Open"), "Open Tone File"},
+        {menu_item("Menu_File_Seq_Open"), "Open Sequencer File"},
+        {menu_item("Menu_File_Osc_Open"), "Open Oscillator File"},
     };
     for (const auto& [action, caption] : opens) {
         SCOPED_TRACE(caption);
@@ -1211,14 +1213,14 @@ TEST_F(File_Dialog, FileMenuCommandsOpenTheDialogInTheirModes) {
 
     // Save As waits for the dialog and finds the file written when it returns.
     answer_file_dialog(in_tones("Saved Tone.syx"));
-    w.Menu_File_SYX_SaveAs->trigger();
+    menu_item("Menu_File_SYX_SaveAs")->trigger();
     EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
     EXPECT_EQ(tones().Tone_Path, in_tones("Saved Tone.syx"));
     EXPECT_TRUE(tones().Tone_Saved);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     answer_file_dialog(in_tones("Saved.seq"));
-    w.Menu_File_Seq_SaveAs->trigger();
+    menu_item("Menu_File_Seq_SaveAs")->trigger();
     EXPECT_EQ(seq().Seq_Path, in_tones("Saved.seq"));
     EXPECT_EQ(read(in_tones("Saved.seq")).size(), 110);
 }

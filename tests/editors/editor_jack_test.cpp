@@ -1,6 +1,6 @@
 // A slider edit on the JX-8P editor through RtMidi to a JACK MIDI port: the bytes that arrive
 // at another JACK client are the individual-parameter message, byte for byte.
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"

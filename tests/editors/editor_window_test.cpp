@@ -1,8 +1,8 @@
 // The JX-8P editor driven as a user drives it: real Qt mouse and key events on its controls,
 // checked against the stored tone, the control positions, the name box and the bytes handed to
 // the MIDI layer.
-#include "core/main_window.h"
-#include "core/menu_commands.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
@@ -17,6 +17,7 @@
 #include "platform/pic_box.h"
 #include "platform/vb_timer.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/main_menu.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -110,9 +111,9 @@ TEST_F(EditorWindow, AlphaJunoEditorIsABorderlessPanelNamedEditorToo) {
     // A close box would unload it with no command to bring it back.
     EXPECT_TRUE(juno.sub_window()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(juno.windowTitle(), "Editor");
-    Menu_Windows_List();
+    emit main_menu("Menu_Windows")->aboutToShow();
     QStringList listed;
-    for (QAction* a : polvane().Menu_Windows->actions())
+    for (QAction* a : main_menu("Menu_Windows")->actions())
         if (a->objectName() == "Menu_Windows_List" && !a->isSeparator())
             listed << a->text();
     EXPECT_EQ(listed, QStringList{"&1 Editor"});
@@ -456,15 +457,15 @@ class Other_Window : public Form {};
 TEST_F(EditorWindow, ActivationRunsBeforeTheClickedControlTakesTheFocus) {
     Other_Window& other = form<Other_Window>();
     other.frame()->show();
-    polvane().mdi->setActiveSubWindow(other.sub_window());
+    mdi_host()->setActiveSubWindow(other.sub_window());
     QApplication::processEvents();
-    ASSERT_EQ(polvane().mdi->activeSubWindow(), other.sub_window());
+    ASSERT_EQ(mdi_host()->activeSubWindow(), other.sub_window());
 
     // Clicking a knob of the inactive editor: its activation must not take the mark back to
     // DCO1_Range, and the knob's key must turn its own pointer.
     tones().Tone_Data[19] = 56;
     QTest::mouseClick(ed->DCO2_Tune, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(polvane().mdi->activeSubWindow(), ed->sub_window());
+    EXPECT_EQ(mdi_host()->activeSubWindow(), ed->sub_window());
     EXPECT_EQ(panel().Current_Control.data(), ed->DCO2_Tune_Knopf);
     EXPECT_EQ(editors().Blink_Phase, 0);
     key(ed->DCO2_Tune, Qt::Key_Up);
@@ -475,7 +476,7 @@ TEST_F(EditorWindow, ActivationRunsBeforeTheClickedControlTakesTheFocus) {
     EXPECT_EQ(ed->DCO2_Tune_Knopf->Picture().cacheKey(), Buttons(5).cacheKey());
 
     // Activating the other window again deactivates the editor: the mark goes back to normal.
-    polvane().mdi->setActiveSubWindow(other.sub_window());
+    mdi_host()->setActiveSubWindow(other.sub_window());
     EXPECT_EQ(ed->DCO2_Tune_Knopf->Picture().cacheKey(), Buttons(4).cacheKey());
     unload_form<Other_Window>();
 }

@@ -1,4 +1,4 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/midi_output.h"
 #include "core/playback.h"
 #include "core/sequence_state.h"

@@ -1,4 +1,5 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "core/midi_output.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
@@ -13,6 +14,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/main_menu.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -50,7 +52,7 @@ TEST_F(SequenceFiles, WrittenSequenceReopensAsItWas) {
     ASSERT_TRUE(SEQ_Save());
     EXPECT_EQ(s.Seq_Saved, 255);
     EXPECT_EQ(s.Seq_File, "Song.seq");
-    EXPECT_TRUE(polvane().Menu_File_Seq_Save->isEnabled());
+    EXPECT_TRUE(menu_item("Menu_File_Seq_Save")->isEnabled());
 
     const QByteArray file = read(s.Seq_Path);
     ASSERT_EQ(file.size(), 110);
@@ -311,7 +313,7 @@ TEST_F(SequenceFiles, ClearingAPlayingSequenceStopsIt) {
     EXPECT_EQ(seq().Seq_Data[3], 0);
     EXPECT_EQ(seq().Seq_Saved, 255);
     EXPECT_EQ(seq().Seq_File_Loaded, 0);
-    EXPECT_FALSE(polvane().Menu_File_Seq_Save->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_File_Seq_Save")->isEnabled());
 }
 
 // A preview may have left another tempo's interval behind the window's back: a new sequence

@@ -1,6 +1,6 @@
 // Plays a sequence through RtMidi to a real JACK server and checks the note-ons that arrive.
 // Runs when the test script has started `jackd -d dummy`; skipped otherwise.
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/midi_output.h"
 #include "core/sequence_state.h"
 #include "platform/midi.h"

@@ -1,6 +1,6 @@
+#include "app/main_window.h"
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
-#include "core/main_window.h"
 #include "core/midi_output.h"
 #include "core/playback.h"
 #include "core/sequence_state.h"
@@ -15,6 +15,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/close_box.h"
 #include "tests/support/file_dialog_driver.h"
+#include "tests/support/main_menu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -218,7 +219,7 @@ TEST_F(SequencerWindow, ClosingStopsPlaybackAndClampsTheRememberedPosition) {
     Sequencer& w = form<Sequencer>();
     click(w.Seq_Start, Qt::LeftButton, {5, 5});
     ASSERT_TRUE(Seq_Clock().isEnabled());
-    polvane().Menu_Windows_SavePos->setChecked(true);
+    menu_item("Menu_Windows_SavePos")->setChecked(true);
     w.frame()->move(5000, 40);
     ASSERT_TRUE(unload_form<Sequencer>());
     EXPECT_FALSE(Seq_Clock().isEnabled());
@@ -235,7 +236,7 @@ TEST_F(SequencerWindow, ARememberedPlaceOutOfSightOpensAtTheDefaultPlace) {
     Polvane& main = polvane();
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    main.Menu_Windows_SavePos->setChecked(true);
+    menu_item("Menu_Windows_SavePos")->setChecked(true);
     const int t = twips_per_pixel();
     const struct {
         QPoint remembered, opens;
@@ -279,7 +280,7 @@ TEST_F(SequencerWindow, ClosesArrivingDuringItsCloseStepDoNotTearItDownUnderIt) 
         EXPECT_EQ(seq().Seq_Window_Open, 0);
         EXPECT_EQ(polvane_if_exists() == nullptr, main_window);
         if (!main_window)
-            EXPECT_TRUE(polvane().Menu_File->isEnabled());
+            EXPECT_TRUE(main_menu("Menu_File")->isEnabled());
     }
 }
 
@@ -337,7 +338,7 @@ TEST_F(SequencerWindow, NewAsksForAnUnsavedSequenceAndAlwaysStops) {
 
 TEST_F(SequencerWindow, TheMidiMenuShowsTheWindow) {
     ASSERT_EQ(loaded_form<Sequencer>(), nullptr);
-    polvane().Menu_MIDI_Seq->trigger();
+    menu_item("Menu_MIDI_Seq")->trigger();
     Sequencer* w = loaded_form<Sequencer>();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->frame()->isHidden());
@@ -447,15 +448,15 @@ TEST_F(SequencerWindow, AFailingOutputStopsTheStepAfterOneReport) {
 TEST_F(SequencerWindow, StaysInFrontAfterADialogCloses) {
     Sequencer_Show();
     QMdiSubWindow* sub = loaded_form<Sequencer>()->sub_window();
-    ASSERT_EQ(polvane().mdi->activeSubWindow(), sub);
-    polvane().Menu_Tone_Name->trigger();
+    ASSERT_EQ(mdi_host()->activeSubWindow(), sub);
+    menu_item("Menu_Tone_Name")->trigger();
     ASSERT_EQ(app().Open_Dialog, "TName");
     QTest::keyClick(loaded_form<TName>()->Tone_Name, Qt::Key_Escape);
     ASSERT_EQ(app().Open_Dialog, "");
     // The dialog's window goes away with the deferred deletion.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    EXPECT_EQ(polvane().mdi->activeSubWindow(), sub) << "not buried under the editor";
+    EXPECT_EQ(mdi_host()->activeSubWindow(), sub) << "not buried under the editor";
 }
 
 TEST_F(SequencerWindow, ItsCloseBoxClosesItAndStopsPlayback) {
@@ -479,23 +480,23 @@ TEST_F(SequencerWindow, ClosingUnderAnOpenDialogLeavesTheDialogInForce) {
     Sequencer_Show();
     Sequencer* w = loaded_form<Sequencer>();
     ASSERT_NE(w, nullptr);
-    polvane().Menu_Tone_Name->trigger();
+    menu_item("Menu_Tone_Name")->trigger();
     ASSERT_EQ(app().Open_Dialog, "TName");
     w->sub_window()->close();
     EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
     EXPECT_EQ(app().Open_Dialog, "TName");
-    EXPECT_FALSE(polvane().Menu_File->isEnabled());
+    EXPECT_FALSE(main_menu("Menu_File")->isEnabled());
     EXPECT_FALSE(form<Editor>().isEnabled());
     EXPECT_FALSE(form<Editor>().Timer1.isEnabled());
 
     QTest::keyClick(loaded_form<TName>()->Tone_Name, Qt::Key_Escape);
     EXPECT_EQ(app().Open_Dialog, "");
-    EXPECT_TRUE(polvane().Menu_File->isEnabled());
+    EXPECT_TRUE(main_menu("Menu_File")->isEnabled());
     EXPECT_TRUE(form<Editor>().isEnabled());
 
     // With no dialog open its close gives back the menus as before.
     Sequencer_Show();
     Menus_Disable();
     loaded_form<Sequencer>()->sub_window()->close();
-    EXPECT_TRUE(polvane().Menu_File->isEnabled());
+    EXPECT_TRUE(main_menu("Menu_File")->isEnabled());
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "tests/support/msgbox_recorder.h"
 
 #include <QTemporaryDir>

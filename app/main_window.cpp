@@ -1,13 +1,14 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
 
+#include "app/menu_commands.h"
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
-#include "core/menu_commands.h"
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
 #include "core/notifier.h"
 #include "core/playback.h"
+#include "core/recent_files.h"
 #include "core/sequence_state.h"
 #include "core/settings.h"
 #include "core/tone_commands.h"
@@ -80,16 +81,11 @@ Polvane::Polvane() {
     mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdi);
     set_mdi_host(mdi);
+    app().Main_Window = this;
     build_menus();
-    Connect_Menu_Commands(*this);
+    connect_menu_commands();
+    follow_notifier();
     Seq_Clock().onTick = [] { Seq_Tmr_Timer(); };
-    connect(&notifier(), &Notifier::synth_selected, this, [this] {
-        // Only the tones of the JX-8P and the MKS-70 have a patch.
-        const bool juno = synth_is_juno();
-        Menu_Tone_Patch->setEnabled(!juno);
-        if (!juno)
-            Menu_File_SYX_Open->setEnabled(true);
-    });
 }
 
 // The program's clocks show what this window holds: they end with it.
@@ -175,18 +171,136 @@ void Polvane::build_menus() {
     separator(Menu_Help, "Menu_Help_Trenn");
     Menu_Help_About = item(Menu_Help, "Menu_Help_About", "&About...");
 
+    Menu_Windows_SavePos->setChecked(app().Save_Positions);
+    Menu_MIDI_Seq_Load->setChecked(app().Sequence_Preload);
+}
+
+void Polvane::connect_menu_commands() {
+    auto on = [this](QAction* a, void (*command)()) {
+        connect(a, &QAction::triggered, this, [command] { command(); });
+    };
     connect(Menu_File_Exit, &QAction::triggered, this, [this] { Menu_File_Exit_Click(); });
     connect(Menu_File_SYX, &QMenu::aboutToShow, this, [] { Menu_File_SYX_Click(); });
-    connect(Menu_File_SYX_New, &QAction::triggered, this, [] { Menu_File_SYX_New_Click(); });
-    connect(Menu_File_SYX_Open, &QAction::triggered, this, [] { Menu_File_SYX_Open_Click(); });
-    connect(Menu_File_SYX_Save, &QAction::triggered, this, [] { Menu_File_SYX_Save_Click(); });
-    connect(Menu_File_SYX_SaveAs, &QAction::triggered, this, [] { Menu_File_SYX_SaveAs_Click(); });
+    on(Menu_File_SYX_New, Menu_File_SYX_New_Click);
+    on(Menu_File_SYX_Open, Menu_File_SYX_Open_Click);
+    on(Menu_File_SYX_Save, Menu_File_SYX_Save_Click);
+    on(Menu_File_SYX_SaveAs, Menu_File_SYX_SaveAs_Click);
     for (int i = 0; i < 4; ++i)
         connect(Menu_File_SYX_N[i], &QAction::triggered, this,
                 [i] { Menu_File_SYX_Recent_Click(i + 1); });
-    connect(Menu_Edit_Undo, &QAction::triggered, this, [] { Menu_Edit_Undo_Click(); });
-    connect(Menu_Tone_Random, &QAction::triggered, this, [] { Menu_Tone_Random_Click(); });
-    connect(Menu_Tone_Send, &QAction::triggered, this, [] { Menu_Tone_Send_Click(); });
+    on(Menu_Edit_Undo, Menu_Edit_Undo_Click);
+    on(Menu_Tone_Random, Menu_Tone_Random_Click);
+    on(Menu_Tone_Send, Menu_Tone_Send_Click);
+    on(Menu_File_Seq_New, Menu_File_Seq_New_Click);
+    on(Menu_File_Seq_Open, Menu_File_Seq_Open_Click);
+    on(Menu_File_Seq_Save, Menu_File_Seq_Save_Click);
+    on(Menu_File_Seq_SaveAs, Menu_File_Seq_SaveAs_Click);
+    on(Menu_File_Osc_Open, Menu_File_Osc_Open_Click);
+    on(Menu_File_Osc_SaveAs, Menu_File_Osc_SaveAs_Click);
+    on(Menu_MIDI_CloseOutput, Menu_MIDI_CloseOutput_Click);
+    on(Menu_MIDI_Setup, Menu_MIDI_Setup_Click);
+    on(Menu_MIDI_Osc, Menu_MIDI_Osc_Click);
+    on(Menu_MIDI_Seq, Menu_MIDI_Seq_Click);
+    on(Menu_Windows_Reset, Menu_Windows_Reset_Click);
+    on(Menu_Help_About, Menu_Help_About_Click);
+    on(Menu_Help_Howto, Menu_Help_Howto_Click);
+    on(Menu_Help_Search, Menu_Help_Search_Click);
+    on(Menu_Tone_Receive, Menu_Tone_Receive_Click);
+    on(Menu_Tone_Name, Menu_Tone_Name_Click);
+    connect(Menu_Windows, &QMenu::aboutToShow, this, [this] { Menu_Windows_List(); });
+    for (int i = 0; i < 4; ++i)
+        connect(Menu_File_Seq_N[i], &QAction::triggered, this,
+                [i] { Menu_File_Seq_Recent_Click(i + 1); });
+    // The two check marks are settings the rest of the program reads.
+    connect(Menu_Windows_SavePos, &QAction::toggled, this,
+            [](bool on) { app().Save_Positions = on; });
+    connect(Menu_MIDI_Seq_Load, &QAction::toggled, this,
+            [](bool on) { app().Sequence_Preload = on; });
+}
+
+void Polvane::follow_notifier() {
+    Notifier& n = notifier();
+    connect(&n, &Notifier::synth_selected, this, [this] {
+        // Only the tones of the JX-8P and the MKS-70 have a patch.
+        const bool juno = synth_is_juno();
+        Menu_Tone_Patch->setEnabled(!juno);
+        if (!juno)
+            Menu_File_SYX_Open->setEnabled(true);
+    });
+    connect(&n, &Notifier::tone_file_shown, this, &Polvane::Show_Tone_File);
+    connect(&n, &Notifier::undo_available, this, &Polvane::Set_Undo_Available);
+    connect(&n, &Notifier::sequence_savable, this, &Polvane::Set_Sequence_Savable);
+    connect(&n, &Notifier::recent_files_changed, this, &Polvane::Show_Recent_Files);
+    connect(&n, &Notifier::menus_enabled, this, &Polvane::Enable_Menus);
+    connect(&n, &Notifier::midi_output_switched, this, &Polvane::Enable_MIDI_Commands);
+}
+
+void Polvane::Show_Tone_File(const QString& path) {
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Polvane")
+                                  : QStringLiteral("Polvane - ") + path.toUpper());
+    Menu_File_SYX_Save->setEnabled(!path.isEmpty());
+}
+
+void Polvane::Set_Undo_Available(bool available) {
+    Menu_Edit_Undo->setEnabled(available);
+}
+
+void Polvane::Set_Sequence_Savable(bool savable) {
+    Menu_File_Seq_Save->setEnabled(savable);
+}
+
+void Polvane::Show_Recent_Files() {
+    const Recent_Files& r = recent();
+    Recent_Menu_Update(r.Recent_Tone, Menu_File_SYX_Trenn_1, Menu_File_SYX_N);
+    Recent_Menu_Update(r.Recent_Seq, Menu_File_Seq_Trenn_1, Menu_File_Seq_N);
+}
+
+void Polvane::Enable_Menus(bool enabled) {
+    for (QMenu* m : {Menu_File, Menu_Edit, Menu_Tone, Menu_MIDI, Menu_Windows, Menu_Help})
+        m->setEnabled(enabled);
+}
+
+void Polvane::Enable_MIDI_Commands(bool enabled) {
+    Menu_Tone_Receive->setEnabled(enabled);
+    Menu_Tone_Send->setEnabled(enabled);
+}
+
+void Recent_Menu_Update(const QString (&list)[4], QAction* separator,
+                        const std::array<QAction*, 4>& entries) {
+    bool any = false;
+    for (int i = 0; i < 4; ++i) {
+        const bool full = !list[i].isEmpty();
+        any = any || full;
+        if (full)
+            entries[i]->setText(recent_caption(i + 1, list[i]));
+        entries[i]->setVisible(full);
+    }
+    separator->setVisible(any);
+}
+
+void Polvane::Menu_Windows_List() {
+    QMenu* menu = Menu_Windows;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("Menu_Windows_List"))
+            delete a;
+    int n = 0;
+    for (QMdiSubWindow* sub : mdi->subWindowList()) {
+        const QString title = sub->windowTitle();
+        if (sub->isHidden() || title.isEmpty())
+            continue;
+        if (n == 0)
+            menu->addSeparator()->setObjectName(QStringLiteral("Menu_Windows_List"));
+        // A title holding a file's path shows its "&" as it is, not as an access key.
+        QAction* a = menu->addAction(QStringLiteral("&%1 ").arg(++n) +
+                                     QString(title).replace(QLatin1Char('&'), "&&"));
+        a->setObjectName(QStringLiteral("Menu_Windows_List"));
+        a->setCheckable(true);
+        a->setChecked(sub == mdi->activeSubWindow());
+        QObject::connect(a, &QAction::triggered, this, [sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub && sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+        });
+    }
 }
 
 void Polvane::MDIForm_Load() {
@@ -212,13 +326,15 @@ void Polvane::MDIForm_Load() {
 
     MIDI_Init();
     Settings_Load();
+    Menu_Windows_SavePos->setChecked(a.Save_Positions);
+    Menu_MIDI_Seq_Load->setChecked(a.Sequence_Preload);
     a.Pi = 4.0 * std::atan(1.0);
     editors().Patch_Window_Open = 0;
     seq().Seq_Window_Open = 0;
     editors().Blink_Phase = 1;
 
     Seq_Clear();
-    if (Menu_MIDI_Seq_Load->isChecked())
+    if (a.Sequence_Preload)
         Menu_File_Seq_Recent_Click(1);
     editors().After_Touch_Index = 0;
     editors().Key_Mode_Index = 0;

@@ -11,6 +11,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/file_dialog_driver.h"
+#include "tests/support/main_menu.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,11 +34,11 @@ TEST_F(Main_Window, StartsToAShownWindowHoldingTheEditor) {
     Editor* editor = loaded_form<Editor>();
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->sub_window(), nullptr);
-    EXPECT_TRUE(w.mdi->subWindowList().contains(editor->sub_window()));
+    EXPECT_TRUE(mdi_host()->subWindowList().contains(editor->sub_window()));
     EXPECT_EQ(editor->size(), QSize(528, 456));
     EXPECT_TRUE(editor->Timer1.isEnabled());
     EXPECT_NE(loaded_form<Editor_Juno>(), nullptr);
-    EXPECT_FALSE(w.Menu_Edit_Undo->isEnabled());
+    EXPECT_FALSE(menu_item("Menu_Edit_Undo")->isEnabled());
     EXPECT_TRUE(tones().Tone_Saved);
     EXPECT_EQ(app().INI_Path, QDir::toNativeSeparators(folder.path() + "/Polvane.INI"));
     // Its MIDI devices are set up: no setup dialog.
@@ -54,7 +55,7 @@ TEST_F(Main_Window, StartUpWithoutConfiguredDevicesShowsTheSetupDialogAndGoesOn)
     ASSERT_NE(setup, nullptr);
     EXPECT_TRUE(setup->isVisible());
     EXPECT_EQ(app().Open_Dialog, "MIDI_Setup");
-    EXPECT_FALSE(w.Menu_File->isEnabled());
+    EXPECT_FALSE(main_menu("Menu_File")->isEnabled());
     // The start-up did not wait for the dialog: the new tone is made and the blinker runs.
     EXPECT_FALSE(tones().Hdr_Tone_A_IPR.empty());
     EXPECT_EQ(tones().Tone_Data[13], 56);
@@ -62,7 +63,7 @@ TEST_F(Main_Window, StartUpWithoutConfiguredDevicesShowsTheSetupDialogAndGoesOn)
     QTest::keyClick(setup->Cmd_OK, Qt::Key_Escape);
     EXPECT_EQ(loaded_form<MIDI_Setup>(), nullptr);
     EXPECT_EQ(app().Open_Dialog, "");
-    EXPECT_TRUE(w.Menu_File->isEnabled());
+    EXPECT_TRUE(main_menu("Menu_File")->isEnabled());
     EXPECT_EQ(app().MIDI_Setup_Needed, 1) << "only OK settles the devices";
 }
 

@@ -1,5 +1,5 @@
+#include "app/menu_commands.h"
 #include "core/app_state.h"
-#include "core/menu_commands.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_dialog.h"
 #include "core/playback.h"
@@ -12,6 +12,7 @@
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_dialog_driver.h"
+#include "tests/support/main_menu.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,14 +125,14 @@ TEST_F(Main_Menu, TreeHasTheDesignedCaptionsShortcutsAndHiddenEntries) {
         EXPECT_STREQ(actual[i].shortcut, expected[i].shortcut) << expected[i].name;
         EXPECT_EQ(actual[i].visible, expected[i].visible) << expected[i].name;
     }
-    EXPECT_TRUE(polvane().Menu_MIDI_Seq_Load->isCheckable());
-    EXPECT_TRUE(polvane().Menu_Windows_SavePos->isCheckable());
+    EXPECT_TRUE(menu_item("Menu_MIDI_Seq_Load")->isCheckable());
+    EXPECT_TRUE(menu_item("Menu_Windows_SavePos")->isCheckable());
 }
 
 TEST_F(Main_Menu, CheckMarksOfPreloadAndSavePositionsToggle) {
     start();
     Polvane& w = polvane();
-    for (QAction* a : {w.Menu_MIDI_Seq_Load, w.Menu_Windows_SavePos}) {
+    for (QAction* a : {menu_item("Menu_MIDI_Seq_Load"), menu_item("Menu_Windows_SavePos")}) {
         EXPECT_FALSE(a->isChecked());
         a->trigger();
         EXPECT_TRUE(a->isChecked());
@@ -160,7 +161,7 @@ TEST_F(Main_Menu, ResetSettingsRestoresTheDefaultGeometryOnYesOnly) {
         seq().Seq_Left = seq().Seq_Top = 200;
         boxes.calls.clear();
         boxes.answer(r.answer);
-        w.Menu_Windows_Reset->trigger();
+        menu_item("Menu_Windows_Reset")->trigger();
         ASSERT_EQ(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].text, "Do you really want to RESET the window settings?");
         EXPECT_EQ(boxes.calls[0].style, 36);
@@ -192,7 +193,7 @@ TEST_F(Main_Menu, NewSequenceAsksFirstWhenTheSequenceChanged) {
         boxes.answer(r.answer);
         if (r.answer == vbYes)
             answer_file_dialog({});
-        polvane().Menu_File_Seq_New->trigger();
+        menu_item("Menu_File_Seq_New")->trigger();
         ASSERT_GE(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].text, "Save actual SEQUENCE first?");
         EXPECT_EQ(boxes.calls[0].style, 35);
@@ -217,9 +218,9 @@ TEST_F(Main_Menu, WindowsMenuListsTheChildWindowsWithPathsShownAsTheyAre) {
     seq().Seq_File = "/songs/R&B.seq";
     sequencer.Set_Caption();
     auto listed = [&w] {
-        emit w.Menu_Windows->aboutToShow();
+        emit main_menu("Menu_Windows")->aboutToShow();
         std::vector<QAction*> out;
-        for (QAction* a : w.Menu_Windows->actions())
+        for (QAction* a : main_menu("Menu_Windows")->actions())
             if (a->objectName() == "Menu_Windows_List" && !a->isSeparator())
                 out.push_back(a);
         return out;
@@ -238,13 +239,13 @@ TEST_F(Main_Menu, WindowsMenuListsTheChildWindowsWithPathsShownAsTheyAre) {
     EXPECT_TRUE(entry->isChecked());
     EXPECT_FALSE(listed()[0]->isChecked());
 
-    w.mdi->setActiveSubWindow(form<Editor>().sub_window());
+    mdi_host()->setActiveSubWindow(form<Editor>().sub_window());
     ASSERT_FALSE(listed()[1]->isChecked());
     listed()[1]->trigger();
-    EXPECT_EQ(w.mdi->activeSubWindow(), sequencer.sub_window());
+    EXPECT_EQ(mdi_host()->activeSubWindow(), sequencer.sub_window());
     // The design's own two entries stay first.
-    EXPECT_EQ(w.Menu_Windows->actions().at(0), w.Menu_Windows_SavePos);
-    EXPECT_EQ(w.Menu_Windows->actions().at(1), w.Menu_Windows_Reset);
+    EXPECT_EQ(main_menu("Menu_Windows")->actions().at(0), menu_item("Menu_Windows_SavePos"));
+    EXPECT_EQ(main_menu("Menu_Windows")->actions().at(1), menu_item("Menu_Windows_Reset"));
 }
 
 TEST_F(Main_Menu, MidiCommandsStopAPlayingSequenceAndLeaveTheOutputClosed) {
@@ -276,7 +277,8 @@ TEST_F(Main_Menu, MidiCommandsStopAPlayingSequenceAndLeaveTheOutputClosed) {
         }
         rec.events.clear();
         boxes.calls.clear();
-        (std::string(r.command) == "close" ? w.Menu_MIDI_CloseOutput : w.Menu_MIDI_Setup)
+        (std::string(r.command) == "close" ? menu_item("Menu_MIDI_CloseOutput")
+                                           : menu_item("Menu_MIDI_Setup"))
             ->trigger();
         EXPECT_EQ(seq().Seq_Running, 0);
         EXPECT_FALSE(Seq_Clock().isEnabled());
