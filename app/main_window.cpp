@@ -5,7 +5,7 @@
 #include "core/dialog_scheme.h"
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
-#include "core/midi_setup_dialog.h"
+#include "dialogs/midi_setup_dialog.h"
 #include "core/notifier.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
@@ -15,10 +15,13 @@
 #include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
+#include "dialogs/file_dialog.h"
+#include "dialogs/tone_name_dialog.h"
 #include "editors/editor_juno_window.h"
-#include "editors/editor_state.h"
+#include "core/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/display_font.h"
+#include "panel/focus_marking.h"
 #include "panel/panel_state.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -41,6 +44,32 @@
 
 namespace {
 QPointer<Polvane> instance;
+
+// The patch and sequencer windows are found by their class; a window on its way out no longer
+// counts.
+QWidget* loaded_window(const char* class_name) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (qstrcmp(w->metaObject()->className(), class_name) != 0)
+            continue;
+        if (auto* f = qobject_cast<Form*>(w); f && !f->is_loaded())
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+// A window is switched at its MDI frame: a click on a frame that is still enabled would bring
+// the disabled window up over the open dialog, out of the user's reach.
+void set_enabled(QWidget* w, bool enabled) {
+    if (auto* f = qobject_cast<Form*>(w))
+        f->frame()->setEnabled(enabled);
+    w->setEnabled(enabled);
+}
+
+void set_window_enabled(const char* class_name, bool enabled) {
+    if (QWidget* w = loaded_window(class_name))
+        set_enabled(w, enabled);
+}
 
 QAction* item(QMenu* menu, const char* name, const QString& caption,
               const QKeySequence& shortcut = {}) {
@@ -220,6 +249,9 @@ void Polvane::connect_menu_commands() {
 
 void Polvane::follow_notifier() {
     Notifier& n = notifier();
+    connect(&n, &Notifier::dialog_began, this, &Polvane::Dialog_Began);
+    connect(&n, &Notifier::dialog_ending, this, &Polvane::Dialog_Ending);
+    connect(&n, &Notifier::dialog_ended, this, &Polvane::Dialog_Ended);
     connect(&n, &Notifier::synth_selected, this, [this] {
         // Only the tones of the JX-8P and the MKS-70 have a patch.
         const bool juno = synth_is_juno();
@@ -227,12 +259,56 @@ void Polvane::follow_notifier() {
         if (!juno)
             Menu_File_SYX_Open->setEnabled(true);
     });
+    connect(&n, &Notifier::file_dialog_asked, this, [] { File_Dlg_Show(); });
+    connect(&n, &Notifier::tone_name_asked, this, [] { TName_Open(); });
     connect(&n, &Notifier::tone_file_shown, this, &Polvane::Show_Tone_File);
     connect(&n, &Notifier::undo_available, this, &Polvane::Set_Undo_Available);
     connect(&n, &Notifier::sequence_savable, this, &Polvane::Set_Sequence_Savable);
     connect(&n, &Notifier::recent_files_changed, this, &Polvane::Show_Recent_Files);
     connect(&n, &Notifier::menus_enabled, this, &Polvane::Enable_Menus);
     connect(&n, &Notifier::midi_output_switched, this, &Polvane::Enable_MIDI_Commands);
+}
+
+void Polvane::Dialog_Began() {
+    if (Editor* e = loaded_form<Editor>())
+        e->Timer1.setEnabled(false);
+    Focus_Off();
+    if (editors().Patch_Window_Open == 255)
+        set_window_enabled("Patch", false);
+    if (seq().Seq_Window_Open == 255)
+        set_window_enabled("Sequencer", false);
+    Enable_Menus(false);
+    setCursor(Qt::WaitCursor);
+    if (Editor* e = loaded_form<Editor>())
+        set_enabled(e, false);
+    if (Editor_Juno* j = loaded_form<Editor_Juno>())
+        set_enabled(j, false);
+    panel().Saved_Control = panel().Current_Control;
+}
+
+void Polvane::Dialog_Ending() {
+    Focus_Off();
+    unsetCursor();
+    if (Editor* e = loaded_form<Editor>())
+        set_enabled(e, true);
+    if (Editor_Juno* j = loaded_form<Editor_Juno>())
+        set_enabled(j, true);
+    if (editors().Patch_Window_Open == 255)
+        set_window_enabled("Patch", true);
+    if (seq().Seq_Window_Open == 255) {
+        if (QWidget* w = loaded_window("Sequencer")) {
+            set_enabled(w, true);
+            if (auto* f = qobject_cast<Form*>(w))
+                f->frame()->show();
+            w->show();
+        }
+    }
+}
+
+void Polvane::Dialog_Ended() {
+    panel().Current_Control = panel().Saved_Control;
+    if (Editor* e = loaded_form<Editor>())
+        e->Timer1.setEnabled(true);
 }
 
 void Polvane::Show_Tone_File(const QString& path) {
@@ -306,7 +382,10 @@ void Polvane::Menu_Windows_List() {
 void Polvane::MDIForm_Load() {
     auto& a = app();
     a.Open_Dialog.clear();
-    Display_Font_Init();
+    if (Display_Font_Init()) {
+        Use_Display_Font(*form<Editor>().Tone_Name);
+        Use_Display_Font(*form<Editor_Juno>().Tone_Name);
+    }
     panel().Current_Control = form<Editor>().DCO1_Range;
 
     a.Screen_PPI = screen_logical_ppi();

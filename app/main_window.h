@@ -48,6 +48,10 @@ class Polvane : public QMainWindow {
     void build_menus();
     void connect_menu_commands();
     void follow_notifier();
+    // The program's modal scheme: the windows give way to a dialog and come back after it.
+    void Dialog_Began();
+    void Dialog_Ending();
+    void Dialog_Ended();
     // Lists the shown child windows below the Windows menu's own entries, the active one checked;
     // choosing one activates it.
     void Menu_Windows_List();

@@ -1,7 +1,7 @@
 // Start-up to the first shown main window: the whole load step (font, editors and their
 // artwork, settings, MIDI device lists, new tone) and the first show, on the offscreen platform.
 #include "app/main_window.h"
-#include "core/state_reset.h"
+#include "app/state_reset.h"
 #include "platform/midi_recorder.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"

@@ -6,6 +6,7 @@ set(POLVANE_RULES_SOURCES
     core/juno_name.cpp
     core/leading_number.cpp
     core/midi_setup_rules.cpp
+    core/rounding.cpp
     core/sequence_step.cpp
     core/sysex_codec.cpp
     core/syx_format.cpp
@@ -30,5 +31,5 @@ set(POLVANE_RULES_SOURCES
     sequencer/sequence_file.cpp)
 list(TRANSFORM POLVANE_RULES_SOURCES PREPEND ${POLVANE_ROOT}/)
 
-add_library(polvane_rules STATIC ${POLVANE_RULES_SOURCES})
+add_library(polvane_rules ${POLVANE_RULES_SOURCES})
 target_include_directories(polvane_rules PUBLIC ${POLVANE_ROOT})

@@ -13,6 +13,9 @@ class Notifier : public QObject {
     // Start faces pressed (started) or released (stopped), the Sequencer its step lights off.
     void playback_started();
     void playback_stopped();
+    // A sequence to play is there (read from a file or edited) or gone (a new one): the editors
+    // draw their sequence buttons usable or not.
+    void sequence_playable(bool playable);
 
     // The current tone was replaced as a whole (new, random, undo, loaded, previewed or put back):
     // the editor of the selected synthesizer and an open patch window show it again.
@@ -27,6 +30,18 @@ class Notifier : public QObject {
 
     // The main window is closing: windows that play on their own stop, the others unload.
     void main_window_closing();
+
+    // A program dialog opened: the editing windows, the menus and the focus marking give way.
+    void dialog_began();
+    // It is closing: the windows come back (before the events that were waiting run)...
+    void dialog_ending();
+    // ...and it is gone (Open_Dialog is ""): the marked control and the blinking come back.
+    void dialog_ended();
+
+    // Asks for a window to open without waiting: the file dialog for the mode in FD_Mode, the
+    // tone-name dialog.
+    void file_dialog_asked();
+    void tone_name_asked();
 
     // For the main window's menus and caption.
     // The tone's file changed: "" for a tone without one (new, a bank, a preview).

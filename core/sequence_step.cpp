@@ -1,6 +1,6 @@
 #include "core/sequence_step.h"
 
-#include "panel/knob_rules.h"
+#include "core/rounding.h"
 
 #include <algorithm>
 #include <cmath>

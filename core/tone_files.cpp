@@ -1,19 +1,15 @@
 #include "core/tone_files.h"
 
 #include "core/dialog_scheme.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/notifier.h"
-#include "core/playback.h"
 #include "core/recent_files.h"
-#include "core/sequence_state.h"
 #include "core/sysex_codec.h"
 #include "core/syx_format.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
-#include "dialogs/file_dialog.h"
-#include "dialogs/file_dialog_state.h"
-#include "editors/sequence_buttons.h"
 #include "platform/file_errors.h"
 #include "platform/msgbox.h"
 
@@ -229,6 +225,6 @@ bool Unsaved_Tone_Settled() {
 
 void SYX_SaveAs() {
     fd_state().FD_Mode = QStringLiteral("SaveAs_SYX");
-    File_Dlg_Show();
+    emit notifier().file_dialog_asked();
     Dialog_Wait();
 }

@@ -1,6 +1,6 @@
 // The JX-8P editor's activation and the focus blinker: the editor's timer makes the focused
 // control of every panel window flash, so it runs while the window is hidden too.
-#include "editors/editor_state.h"
+#include "core/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"

@@ -1,7 +1,7 @@
 // The JX-8P editor's parameter controls: the five panel events of each control and the rules
 // by which keys and drags become parameter bytes and control positions.
 #include "core/tone_store.h"
-#include "editors/editor_state.h"
+#include "core/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/focus_marking.h"
 #include "panel/jx8p_gesture_rules.h"

@@ -1,17 +1,18 @@
 #include "editors/editor_window.h"
+#include "editors/editor_layout.h"
 
 #include "core/app_state.h"
+#include "core/editor_state.h"
 #include "core/notifier.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
-#include "editors/editor_state.h"
 #include "editors/name_box.h"
 #include "editors/sequence_buttons.h"
 #include "editors/synth_editors.h"
 #include "panel/editor_artwork.h"
-#include "panel/panel_redraw.h"
 #include "panel/panel_state.h"
 #include "panel/picture_buttons.h"
+#include "panel/picture_store.h"
 #include "platform/pic_box.h"
 
 #include <QLineEdit>
@@ -152,6 +153,10 @@ Editor::Editor() {
     // The Start face shows whether the sequence plays, wherever it was started or stopped.
     connect(&notifier(), &Notifier::playback_started, this, [this] { Button_Down(*ED_Seq_Start); });
     connect(&notifier(), &Notifier::playback_stopped, this, [this] { Button_Up(*ED_Seq_Start); });
+    connect(&notifier(), &Notifier::sequence_playable, this, [this](bool playable) {
+        ED_Seq_Start_Pic->setPicture(playable ? Start_Enabled() : Start_Disabled());
+        ED_Seq_Stop_Pic->setPicture(playable ? Stop_Enabled() : Stop_Disabled());
+    });
     connect(&notifier(), &Notifier::synth_selected, this, [] { Show_Selected_Editor(); });
     connect(&notifier(), &Notifier::tone_changed, this, [] {
         if (!synth_is_juno())

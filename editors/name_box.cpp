@@ -1,9 +1,43 @@
 #include "editors/name_box.h"
 
-#include "core/tone_name_dialog.h"
+#include "core/notifier.h"
 #include "panel/editor_artwork.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+
+namespace {
+
+// Keys that type a character, Enter, Esc and Backspace among them, open the dialog; Tab moves on,
+// and arrows, paging and function keys, which type nothing, leave the box alone.
+bool types_a_character(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab &&
+           key.key() != Qt::Key_Delete;
+}
+
+// Asks for the tone-name dialog on a click or a typed key in a name box.
+class Name_Box_Opener : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The box only shows the name: the main window's Ctrl shortcuts stay in force on it.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            emit notifier().tone_name_asked();
+        } else if (event->type() == QEvent::KeyPress &&
+                   types_a_character(*static_cast<QKeyEvent*>(event))) {
+            emit notifier().tone_name_asked();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 QLineEdit* Make_Name_Box(QWidget* editor) {
     auto* box = new QLineEdit(editor);
@@ -19,6 +53,6 @@ QLineEdit* Make_Name_Box(QWidget* editor) {
     box->setFrame(false);
     box->setCursor(Qt::IBeamCursor);
     Use_Display_Look(*box);
-    TName_Opens_From(box);
+    box->installEventFilter(new Name_Box_Opener(box));
     return box;
 }

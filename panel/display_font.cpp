@@ -1,7 +1,5 @@
 #include "panel/display_font.h"
 
-#include "editors/editor_juno_window.h"
-#include "editors/editor_window.h"
 #include "panel/panel_state.h"
 #include "platform/font_resource.h"
 #include "platform/msgbox.h"
@@ -14,25 +12,22 @@ QString display_font_path() {
     return QDir::toNativeSeparators(program_folder() + QStringLiteral("/JX8P.FNT"));
 }
 
-namespace {
-void use_face(QLineEdit* box) {
-    QFont f = box->font();
+void Use_Display_Font(QLineEdit& box) {
+    QFont f = box.font();
     f.setFamily(QStringLiteral("JX8P"));
-    box->setFont(f);
+    box.setFont(f);
 }
-} // namespace
 
-void Display_Font_Init() {
+bool Display_Font_Init() {
     const QString path = display_font_path();
     if (AddFontResourceA(path) == 0) {
         MsgBox(QStringLiteral("Error: Could not load font ") + path +
                    QStringLiteral("\nUsing default font."),
                16, QStringLiteral("Polvane"));
-        return;
+        return false;
     }
-    use_face(form<Editor>().Tone_Name);
-    use_face(form<Editor_Juno>().Tone_Name);
     panel().Font_Loaded = true;
+    return true;
 }
 
 void Display_Font_Remove() {

@@ -48,6 +48,3 @@ void Use_Background(QWidget& window, const QPixmap& picture);
 // Gives a name box the look of the instrument's display: cyan on black, whether its window is
 // active or not.
 void Use_Display_Look(QWidget& box);
-
-// Dresses the JX-8P editor when it loads: store pictures for its controls, pixel geometry.
-void Editor_Pics();

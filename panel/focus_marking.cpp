@@ -1,6 +1,6 @@
 #include "panel/focus_marking.h"
 
-#include "editors/editor_state.h"
+#include "core/editor_state.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"

@@ -1,7 +1,6 @@
 #include "panel/knob_pointers.h"
 
 #include "core/tone_store.h"
-#include "editors/editor_window.h"
 #include "panel/knob_rules.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
@@ -12,24 +11,27 @@ void Knob_Draw(const QString& tag, int16_t centre_top, int16_t centre_left, int1
     const QString t = tag.toLower();
     Panel_State& s = panel();
     const Tone_Store& ts = tones();
-    Pic_Box* pointer = nullptr;
+    // The pointer in its own window; a closed window is left closed (it draws itself at its load).
+    const char* window = "Editor";
+    const char* name = nullptr;
     if (t == QLatin1String("kn1")) {
         s.Knob_Disp = Tune_Disp(ts.Tone_Data[13]);
-        pointer = form<Editor>().DCO1_Tune_Knopf;
+        name = "DCO1_Tune_Knopf";
     } else if (t == QLatin1String("kn2")) {
         s.Knob_Disp = Tune_Disp(ts.Tone_Data[19]);
-        pointer = form<Editor>().DCO2_Tune_Knopf;
+        name = "DCO2_Tune_Knopf";
     } else if (t == QLatin1String("kn2f")) {
         s.Knob_Disp = FTune_Disp(ts.Tone_Data[20]);
-        pointer = form<Editor>().DCO2_FTune_Knopf;
+        name = "DCO2_FTune_Knopf";
     } else if (t == QLatin1String("kn2fp")) {
         s.Knob_Disp = FTune_Disp(ts.Patch_Data[6]);
-        // The patch window draws itself from its own load; a closed one is left closed.
-        pointer =
-            find_control(find_loaded_form(QStringLiteral("Patch")), QStringLiteral("UDTune_Knopf"));
+        window = "Patch";
+        name = "UDTune_Knopf";
     } else {
         return;
     }
+    Pic_Box* pointer = find_control(find_loaded_form(QString::fromLatin1(window)),
+                                    QString::fromLatin1(name));
     if (!pointer)
         return;
     const PointerPos pos = knob_pointer_pos(centre_left, centre_top, step, s.Knob_Disp);

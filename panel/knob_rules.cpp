@@ -7,15 +7,6 @@
 #error "knob pointer maths must not be built with -ffast-math"
 #endif
 
-int round_half_even(double x) {
-    const double low = std::floor(x);
-    const double frac = x - low;
-    double r = low;
-    if (frac > 0.5 || (frac == 0.5 && std::fmod(low, 2.0) != 0.0))
-        r = low + 1.0;
-    return static_cast<int>(r);
-}
-
 PointerPos knob_pointer_pos(int16_t centre_left, int16_t centre_top, int16_t step, double disp) {
     const double pi = 4.0 * std::atan(1.0);
     const double a = (step * disp + 90.0) * (pi / 180.0);

@@ -1,11 +1,9 @@
 // Where a tune knob's pointer sits inside the knob body for a display value.
 #pragma once
 
-#include <cstdint>
+#include "core/rounding.h"
 
-// Nearest integer, an exact half going to the even neighbour (2.5 -> 2,
-// 1.5 -> 2), whatever the floating-point rounding mode is.
-int round_half_even(double x);
+#include <cstdint>
 
 struct PointerPos {
     int16_t left;

@@ -6,10 +6,6 @@
 
 #include <cstdint>
 
-// Lays out the JX-8P editor from `Tone_Data`: its name box, its 41 levers and
-// sliders and its three knob pointers.
-void Editor_Redraw();
-
 // Lays out the JX-8P patch window from `Patch_Data`; a closed patch window is
 // left closed (it redraws itself when it loads).
 void Patch_Redraw();

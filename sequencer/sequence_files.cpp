@@ -1,17 +1,11 @@
 #include "sequencer/sequence_files.h"
 
 #include "core/dialog_scheme.h"
-#include "core/midi_output.h"
+#include "core/file_dialog_state.h"
 #include "core/notifier.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
 #include "core/sequence_state.h"
-#include "core/tone_files.h"
-#include "dialogs/file_dialog.h"
-#include "dialogs/file_dialog_state.h"
-#include "editors/editor_window.h"
-#include "editors/sequence_buttons.h"
-#include "panel/picture_store.h"
 #include "platform/file_errors.h"
 #include "platform/msgbox.h"
 #include "platform/vb_timer.h"
@@ -85,7 +79,7 @@ bool SEQ_Load(const QString& path, const QString& mode) {
     s.Seq_Path = path;
     fd_state().File_OK = 255;
     s.Seq_Saved = 255;
-    Seq_Buttons_On();
+    emit notifier().sequence_playable(true);
     return true;
 }
 
@@ -139,7 +133,7 @@ bool SEQ_Save(QString* error) {
 
 void SEQ_SaveAs() {
     fd_state().FD_Mode = QStringLiteral("SaveAs_SEQ");
-    File_Dlg_Show();
+    emit notifier().file_dialog_asked();
     Dialog_Wait();
 }
 
@@ -175,17 +169,5 @@ void Seq_Clear() {
     }
     // Also with the window open: a preview may have set another tempo behind its bar's back.
     Seq_Set_Interval(s.Seq_Tempo_Value);
-    Seq_Buttons_Off();
-}
-
-void Seq_Buttons_On() {
-    Editor& editor = form<Editor>();
-    editor.ED_Seq_Start_Pic->setPicture(Start_Enabled());
-    editor.ED_Seq_Stop_Pic->setPicture(Stop_Enabled());
-}
-
-void Seq_Buttons_Off() {
-    Editor& editor = form<Editor>();
-    editor.ED_Seq_Start_Pic->setPicture(Start_Disabled());
-    editor.ED_Seq_Stop_Pic->setPicture(Stop_Disabled());
+    emit notifier().sequence_playable(false);
 }

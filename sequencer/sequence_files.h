@@ -25,9 +25,5 @@ int Seq_Ask_Save();
 // A new, empty sequence; playback stops.
 void Seq_Clear();
 
-// The JX-8P editor's sequence button labels in their usable and unusable looks.
-void Seq_Buttons_On();
-void Seq_Buttons_Off();
-
 // The path as shown in the Sequencer window's caption: without the sequence folder in front.
 QString Seq_File_Name(const QString& path);

@@ -515,7 +515,7 @@ void Sequencer::Seq_Matrix_MouseDown(int Button, int, float X, float Y) {
     Draw_Cell(*cell);
     s.Seq_Saved = 0;
     if (midi().MIDI_Out_Enabled == 1)
-        Seq_Buttons_On();
+        emit notifier().sequence_playable(true);
 }
 
 void Sequencer::Seq_Range_Click() {

@@ -1,5 +1,5 @@
 #include "core/app_state.h"
-#include "core/midi_setup_dialog.h"
+#include "dialogs/midi_setup_dialog.h"
 #include "core/midi_state.h"
 #include "core/sequence_state.h"
 #include "core/tone_store.h"

@@ -8,7 +8,7 @@
 #include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog.h"
-#include "dialogs/file_dialog_state.h"
+#include "core/file_dialog_state.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"

@@ -8,7 +8,7 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "editors/editor_juno_window.h"
-#include "editors/editor_state.h"
+#include "core/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/knob_rules.h"
 #include "panel/panel_state.h"

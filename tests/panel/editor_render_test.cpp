@@ -2,7 +2,7 @@
 // leaves PNG pictures of it in the build folder for anyone to look at.
 #include "core/tone_store.h"
 #include "editors/editor_window.h"
-#include "panel/editor_layout.h"
+#include "editors/editor_layout.h"
 #include "panel/panel_redraw.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"

@@ -1,5 +1,5 @@
 #include "core/tone_store.h"
-#include "editors/editor_state.h"
+#include "core/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"

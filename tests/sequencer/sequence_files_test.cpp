@@ -4,7 +4,7 @@
 #include "core/playback.h"
 #include "core/recent_files.h"
 #include "core/sequence_state.h"
-#include "dialogs/file_dialog_state.h"
+#include "core/file_dialog_state.h"
 #include "editors/editor_window.h"
 #include "panel/picture_store.h"
 #include "platform/vb_timer.h"

@@ -4,7 +4,7 @@
 #include "core/midi_output.h"
 #include "core/playback.h"
 #include "core/sequence_state.h"
-#include "core/tone_name_dialog.h"
+#include "dialogs/tone_name_dialog.h"
 #include "editors/editor_window.h"
 #include "panel/picture_store.h"
 #include "platform/midi_recorder.h"

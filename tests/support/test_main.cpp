@@ -1,4 +1,4 @@
-#include "core/state_reset.h"
+#include "app/state_reset.h"
 #include "platform/screen.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/tone_name_dialog.h"
+#include "dialogs/tone_name_dialog.h"
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
@@ -19,39 +19,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
-namespace {
-
-// Keys that type a character, Enter, Esc and Backspace among them, open the dialog; Tab moves on,
-// and arrows, paging and function keys, which type nothing, leave the box alone.
-bool types_a_character(const QKeyEvent& key) {
-    return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab &&
-           key.key() != Qt::Key_Delete;
-}
-
-// Opens the dialog on a click or a typed key in a name box.
-class Name_Box_Opener : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // The box only shows the name: the main window's Ctrl shortcuts stay in force on it.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->ignore();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress) {
-            TName_Open();
-        } else if (event->type() == QEvent::KeyPress &&
-                   types_a_character(*static_cast<QKeyEvent*>(event))) {
-            TName_Open();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 TName::TName() {
     setObjectName("TName");
@@ -177,8 +144,4 @@ void TName_Open() {
     if (QMdiSubWindow* sub = dlg.sub_window())
         sub->mdiArea()->setActiveSubWindow(sub);
     dlg.Tone_Name->setFocus();
-}
-
-void TName_Opens_From(QLineEdit* name_box) {
-    name_box->installEventFilter(new Name_Box_Opener(name_box));
 }

@@ -1,4 +1,4 @@
-#include "dialogs/file_dialog_state.h"
+#include "core/file_dialog_state.h"
 
 File_Dialog_State& fd_state() {
     static File_Dialog_State s;

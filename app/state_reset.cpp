@@ -1,4 +1,4 @@
-#include "core/state_reset.h"
+#include "app/state_reset.h"
 
 #include "core/app_state.h"
 #include "core/midi_state.h"
@@ -8,8 +8,8 @@
 #include "core/settings.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
-#include "dialogs/file_dialog_state.h"
-#include "editors/editor_state.h"
+#include "core/file_dialog_state.h"
+#include "core/editor_state.h"
 #include "panel/panel_state.h"
 #include "platform/midi_recorder.h"
 #include "platform/msgbox.h"

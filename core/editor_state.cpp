@@ -1,4 +1,4 @@
-#include "editors/editor_state.h"
+#include "core/editor_state.h"
 
 namespace {
 Editor_State state;

@@ -1,4 +1,4 @@
-#include "panel/file_dialog_art.h"
+#include "dialogs/file_dialog_art.h"
 
 #include "dialogs/file_dialog.h"
 #include "panel/panel_style.h"

@@ -1,4 +1,4 @@
-#include "panel/editor_artwork.h"
+#include "editors/editor_layout.h"
 
 #include "editors/editor_window.h"
 #include "panel/picture_store.h"

@@ -1,4 +1,4 @@
-#include "core/midi_setup_dialog.h"
+#include "dialogs/midi_setup_dialog.h"
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
-#include "dialogs/file_dialog_state.h"
+#include "core/file_dialog_state.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/system.h"

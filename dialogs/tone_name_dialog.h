@@ -31,6 +31,3 @@ class TName : public Form {
 
 // Tone > Name... and the editors' name boxes: shows the dialog when no dialog is open.
 void TName_Open();
-
-// Makes a click or a key press in an editor's read-only name box open the dialog.
-void TName_Opens_From(QLineEdit* name_box);

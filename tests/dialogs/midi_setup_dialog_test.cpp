@@ -1,6 +1,6 @@
 #include "core/app_state.h"
 #include "core/midi_output.h"
-#include "core/midi_setup_dialog.h"
+#include "dialogs/midi_setup_dialog.h"
 #include "core/midi_state.h"
 #include "core/settings.h"
 #include "core/tone_store.h"

@@ -1,4 +1,4 @@
-#include "core/input_dialog.h"
+#include "dialogs/input_dialog.h"
 
 #include "platform/screen.h"
 #include "platform/system.h"
