@@ -3,9 +3,9 @@
 #include "app/menu_commands.h"
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
+#include "core/editor_state.h"
 #include "core/midi_devices.h"
 #include "core/midi_output.h"
-#include "dialogs/midi_setup_dialog.h"
 #include "core/notifier.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
@@ -16,9 +16,9 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog.h"
+#include "dialogs/midi_setup_dialog.h"
 #include "dialogs/tone_name_dialog.h"
 #include "editors/editor_juno_window.h"
-#include "core/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/display_font.h"
 #include "panel/focus_marking.h"
@@ -236,6 +236,7 @@ void Polvane::connect_menu_commands() {
     on(Menu_Help_Search, Menu_Help_Search_Click);
     on(Menu_Tone_Receive, Menu_Tone_Receive_Click);
     on(Menu_Tone_Name, Menu_Tone_Name_Click);
+    on(Menu_Tone_Patch, Menu_Tone_Patch_Click);
     connect(Menu_Windows, &QMenu::aboutToShow, this, [this] { Menu_Windows_List(); });
     for (int i = 0; i < 4; ++i)
         connect(Menu_File_Seq_N[i], &QAction::triggered, this,

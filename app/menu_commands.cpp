@@ -18,6 +18,7 @@
 #include "dialogs/file_dialog.h"
 #include "dialogs/midi_setup_dialog.h"
 #include "dialogs/tone_name_dialog.h"
+#include "editors/patch_window.h"
 #include "editors/sequence_buttons.h"
 #include "panel/focus_marking.h"
 #include "platform/msgbox.h"
@@ -164,6 +165,14 @@ void Menu_Tone_Send_Click() {
 
 void Menu_Tone_Name_Click() {
     TName_Open();
+}
+
+void Menu_Tone_Patch_Click() {
+    const QString& synth = tones().Synth_Name;
+    if (synth == QLatin1String("JX-8P"))
+        Patch_Show();
+    else if (synth == QLatin1String("MKS-70"))
+        MsgBox(QStringLiteral("Sorry, patch settings not available yet."), 48);
 }
 
 void Menu_Tone_Receive_Click() {

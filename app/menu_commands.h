@@ -24,6 +24,8 @@ void Menu_MIDI_Setup_Click();
 void Menu_MIDI_Osc_Click();
 void Menu_MIDI_Seq_Click();
 void Menu_Tone_Name_Click();
+// Tone > Patch: the JX-8P's patch window; the MKS-70's patch settings are not available.
+void Menu_Tone_Patch_Click();
 void Menu_Tone_Random_Click();
 // Tone > Receive, an entry that is never shown.
 void Menu_Tone_Receive_Click();

@@ -1,6 +1,8 @@
 #include "app/state_reset.h"
 
 #include "core/app_state.h"
+#include "core/editor_state.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_state.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
@@ -8,8 +10,6 @@
 #include "core/settings.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
-#include "core/file_dialog_state.h"
-#include "core/editor_state.h"
 #include "panel/panel_state.h"
 #include "platform/midi_recorder.h"
 #include "platform/msgbox.h"

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
 
 // Values the tone and patch editors share with the rest of the program.
 struct Editor_State {
@@ -14,6 +16,11 @@ struct Editor_State {
     uint8_t Patch_Window_Open = 0;
     int After_Touch_Index = 0;
     int Key_Mode_Index = 0;
+    // The MKS-70 patch window's 65 bytes: kept while the window is closed, in no file and no
+    // undo.
+    std::array<uint8_t, 65> MKS70_Patch_Data{};
+    // "A" or "B", the tone whose values its controls show; "" before it first showed one.
+    std::string MKS70_Side;
 };
 
 Editor_State& editors();

@@ -1,5 +1,6 @@
 #include "core/midi_output.h"
 
+#include "core/sysex_codec.h"
 #include "core/tone_store.h"
 #include "platform/midi.h"
 #include "platform/msgbox.h"
@@ -150,6 +151,14 @@ void MIDI_Send_SysEx(const std::vector<std::uint8_t>& bytes) {
     // A device that went away must switch output off once, not fail silently on every edit.
     if (prepared == 0 && sent > 0)
         MIDI_Err(sent, "MIDI_Send_SysEx");
+}
+
+void Send_Param_Text(const std::string& text) {
+    auto& t = tones();
+    if (t.Autosend != 1 || midi().MIDI_Out_Enabled != 1)
+        return;
+    t.SysEx_Text = text;
+    MIDI_Send_SysEx(Hex_To_Bytes(t.SysEx_Text));
 }
 
 void Seq_SendNote(int note, int velocity) {

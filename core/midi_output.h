@@ -5,6 +5,7 @@
 #include "core/midi_state.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 void MIDI_Out_Open();
@@ -15,6 +16,9 @@ int MIDI_Put(const std::vector<std::uint8_t>& bytes);
 void MIDI_All_Notes_Off();
 void MIDI_SendNote(int note, int velocity);
 void MIDI_Send_SysEx(const std::vector<std::uint8_t>& bytes);
+// An edit's individual-parameter message, given as hex text: sent only while automatic sending
+// and MIDI output are both on, and then kept as the last one sent (`SysEx_Text`).
+void Send_Param_Text(const std::string& text);
 void Seq_SendNote(int note, int velocity);
 void Seq_SendAllNotesOff();
 void MIDI_Err(int code, const char* procedure);

@@ -1,8 +1,8 @@
 #include "editors/editor_layout.h"
 
-#include "editors/editor_window.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
+#include "editors/editor_window.h"
 #include "panel/knob_pointers.h"
 #include "panel/position_rules.h"
 #include "platform/pic_box.h"
@@ -21,7 +21,6 @@ void place_banded(Pic_Box* c, uint8_t v, std::initializer_list<int16_t> tops, in
     const std::size_t i = std::min<std::size_t>(v / band, tops.size() - 1);
     c->setTop(*(tops.begin() + i));
 }
-
 
 struct Placed {
     QWidget* control;

@@ -1,8 +1,9 @@
 // The JX-8P editor's parameter controls: the five panel events of each control and the rules
 // by which keys and drags become parameter bytes and control positions.
-#include "core/tone_store.h"
 #include "core/editor_state.h"
+#include "core/tone_store.h"
 #include "editors/editor_window.h"
+#include "editors/knob_gestures.h"
 #include "panel/focus_marking.h"
 #include "panel/jx8p_gesture_rules.h"
 #include "panel/knob_pointers.h"
@@ -20,12 +21,6 @@ uint8_t stored(int p) {
     return tones().Tone_Data[p];
 }
 
-// Centre of a knob's pointer circle inside the body, and degrees per display step.
-constexpr int16_t Knob_Centre_Left = 12;
-constexpr int16_t Knob_Centre_Top = 10;
-constexpr int16_t Coarse_Degrees = 12;
-constexpr int16_t Fine_Degrees = 3;
-
 // A press shows and sends the stored byte again; one of 128 or more (which no panel gesture
 // makes) is taken as 127, so the instrument never gets it.
 int pressed(int p) {
@@ -41,7 +36,7 @@ void Editor::wire_panel_events() {
         c->LostFocus = [] { Focus_Off(); };
         switch (pc.kind) {
         case Control_Kind::Slider:
-            c->GotFocus = [this, c] { control_got_focus(c); };
+            c->GotFocus = [c] { Control_Got_Focus(c); };
             c->KeyDown = [=](int& key, int) { Slider_Key(c, top, bottom, p, key); };
             c->MouseDown = [=](int, int, float, float) { Set_Param(p, pressed(p)); };
             c->MouseMove = [=](int button, int, float, float y) {
@@ -50,7 +45,7 @@ void Editor::wire_panel_events() {
             };
             break;
         case Control_Kind::Lever:
-            c->GotFocus = [this, c] { control_got_focus(c); };
+            c->GotFocus = [c] { Control_Got_Focus(c); };
             c->KeyDown = [=](int& key, int) { Switch_Key(c, top, bottom, p, key); };
             c->MouseMove = [=](int button, int, float, float y) {
                 if (button > 0)
@@ -58,7 +53,7 @@ void Editor::wire_panel_events() {
             };
             break;
         case Control_Kind::Toggle:
-            c->GotFocus = [this, c] { control_got_focus(c); };
+            c->GotFocus = [c] { Control_Got_Focus(c); };
             c->KeyDown = [this](int& key, int) {
                 if (jx8p::vca_toggle_key(key))
                     VCA_Mode_Toggle();
@@ -78,7 +73,7 @@ void Editor::wire_panel_events() {
             Pic_Box* pointer = c->findChild<Pic_Box*>(c->Name() + QStringLiteral("_Knopf"));
             for (Pic_Box* part : {c, pointer}) {
                 part->LostFocus = [] { Focus_Off(); };
-                part->GotFocus = [this, pointer] { control_got_focus(pointer); };
+                part->GotFocus = [pointer] { Control_Got_Focus(pointer); };
                 part->KeyDown = [=](int& key, int) {
                     if (fine)
                         FTune_Key(key);
@@ -99,17 +94,6 @@ void Editor::wire_panel_events() {
         }
         }
     }
-}
-
-void Editor::control_got_focus(Pic_Box* current) {
-    // Qt hands the focus to the clicked control before the window's activation runs; the
-    // activation must come first, or it would take the focus mark from the clicked control.
-    activate_now();
-    // The old toolkit always had a focused control whose lost-focus step took the mark off; in
-    // Qt the focus may rest outside the panel, so the marked control is released here too.
-    if (panel().Current_Control != current)
-        Focus_Off();
-    panel().Current_Control = current;
 }
 
 void Editor::Slider_Key(Pic_Box* control, int top, int bottom, int p, int KeyCode) {
@@ -158,11 +142,7 @@ void Editor::Tune_Key(int p, int KeyCode) {
 }
 
 void Editor::FTune_Key(int KeyCode) {
-    const int w = jx8p::fine_key_value(stored(20), KeyCode);
-    tones().Tone_Data[20] = static_cast<uint8_t>(w);
-    panel().Knob_Disp = FTune_Disp(static_cast<int16_t>(w));
-    Knob_Move(Knob_Centre_Left, Knob_Centre_Top, Fine_Degrees);
-    Set_Param(20, w);
+    Set_Param(20, Turn_Fine_Knob(tones().Tone_Data[20], jx8p::fine_key_value(stored(20), KeyCode)));
 }
 
 void Editor::Tune_Drag(int p, float X) {
@@ -175,13 +155,7 @@ void Editor::Tune_Drag(int p, float X) {
 }
 
 void Editor::FTune_Drag(float X) {
-    auto& pn = panel();
-    const auto step = jx8p::fine_drag_step(stored(20), X, pn.Knob_Last_X);
-    pn.Knob_Last_X = step.last_x;
-    tones().Tone_Data[20] = static_cast<uint8_t>(step.value);
-    pn.Knob_Disp = FTune_Disp(static_cast<int16_t>(step.value));
-    Knob_Move(Knob_Centre_Left, Knob_Centre_Top, Fine_Degrees);
-    Set_Param(20, step.value);
+    Set_Param(20, Turn_Fine_Knob(tones().Tone_Data[20], Fine_Knob_Drag(stored(20), X)));
 }
 
 void Editor::VCA_Mode_Toggle() {

@@ -119,7 +119,6 @@ class Editor : public Form {
 
   private:
     void wire_panel_events();
-    void control_got_focus(Pic_Box* current);
     void Blink_Focus();
 
     std::vector<Param_Control> params_;

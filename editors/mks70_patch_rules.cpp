@@ -120,6 +120,10 @@ std::string side_text(Side side) {
     return {};
 }
 
+Side side_from_text(const std::string& text) {
+    return text == "A" ? Side::A : text == "B" ? Side::B : Side::None;
+}
+
 int split_point_index(Side side) {
     return side == Side::B ? Split_Point_B : Split_Point_A;
 }

@@ -32,6 +32,7 @@ constexpr int Panel_Height = 421;
 // The stored text of MKS70_Side; None before the window first selects a tone.
 enum class Side { None, A, B };
 std::string side_text(Side side); // "A", "B" or ""
+Side side_from_text(const std::string& text);
 
 int split_point_index(Side side);
 int tone_number_index(Side side);

@@ -1,6 +1,9 @@
 #include "editors/name_box.h"
 
 #include "core/notifier.h"
+#include "core/tone_store.h"
+#include "core/value_display.h"
+#include "editors/editor_window.h"
 #include "panel/editor_artwork.h"
 
 #include <QKeyEvent>
@@ -55,4 +58,16 @@ QLineEdit* Make_Name_Box(QWidget* editor) {
     Use_Display_Look(*box);
     box->installEventFilter(new Name_Box_Opener(box));
     return box;
+}
+
+void Show_Value(QLineEdit* box, const QString& text) {
+    if (tones().Display_Lock != 0)
+        return;
+    if (!text.isEmpty())
+        box->setText(text);
+    Timer_Display_Restart();
+}
+
+void Show_Value_In_Editor(const QString& text) {
+    Show_Value(form<Editor>().Tone_Name, text);
 }

@@ -2,8 +2,8 @@
 
 #include "core/tone_commands.h"
 #include "editors/editor_juno_window.h"
-#include "editors/editor_window.h"
 #include "editors/editor_layout.h"
+#include "editors/editor_window.h"
 
 void Show_Selected_Editor() {
     if (synth_is_juno()) {

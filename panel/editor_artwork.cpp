@@ -1,5 +1,6 @@
 #include "panel/editor_artwork.h"
 
+#include "panel/panel_painting.h"
 #include "panel/panel_style.h"
 
 #include <QPainter>
@@ -228,25 +229,17 @@ void Draw_Symbol(QPainter& p, const QRect& r, const QString& shape) {
     p.drawPath(path);
 }
 
-void Draw_Slot(QPainter& p, const Art_Slot& s) {
-    p.fillRect(QRect(s.x - 3, s.top - 1, 6, s.bottom - s.top + 3), QColor(0x5A, 0x5A, 0x5A));
-    for (int y = s.top; y <= s.bottom; y += 3)
-        p.fillRect(QRect(s.x - 1, y, 2, 2), panel_style::Slot_Dark);
-    // The dots leave one grey row between them; the centre column stays dark throughout.
-    p.fillRect(QRect(s.x, s.top, 1, s.bottom - s.top + 1), panel_style::Slot_Dark);
-}
-
 QPixmap Draw_Background() {
     const Art_Plan& plan = Editor_Art_Plan();
     QPixmap pic(528, 456);
     pic.fill(panel_style::Panel_Grey);
     QPainter p(&pic);
-    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setPen(panel_paint::Edge_Grey);
     p.drawRect(0, 0, 527, 455);
     // The name display sits in a dark recess.
-    p.fillRect(QRect(98, 290, 125, 22), QColor(0x30, 0x30, 0x30));
+    p.fillRect(QRect(98, 290, 125, 22), panel_paint::Recess_Dark);
     for (const Art_Slot& s : plan.grooves)
-        Draw_Slot(p, s);
+        panel_paint::Slot(p, s.x, s.top, s.bottom);
     for (const QRect& t : plan.ticks)
         p.fillRect(t, panel_style::Mark_White);
     for (const QRect& r : plan.rules)
@@ -258,11 +251,10 @@ QPixmap Draw_Background() {
             Draw_Symbol(p, t.rect, t.text);
             continue;
         }
-        p.setFont(Art_Font(t.kind));
-        p.setPen(t.kind == Art_Text::Title ? panel_style::Title_Cyan : panel_style::Mark_White);
-        const Qt::Alignment align =
-            t.kind == Art_Text::Mark ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        p.drawText(t.rect, align, t.text);
+        const auto kind = t.kind == Art_Text::Title     ? panel_paint::Lettering::Title
+                          : t.kind == Art_Text::Caption ? panel_paint::Lettering::Caption
+                                                        : panel_paint::Lettering::Mark;
+        panel_paint::Letters(p, kind, t.rect, t.text, Art_Font(t.kind).pixelSize());
     }
     return pic;
 }

@@ -4,6 +4,7 @@
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"
+#include "platform/forms.h"
 #include "platform/pic_box.h"
 
 namespace {
@@ -42,6 +43,16 @@ Pic_Box* knob_pointer_of(Pic_Box* control, const QString& tag_lower) {
     if (control->Name() == QLatin1String(name))
         return control;
     return find_control(owning_form(control), QString::fromLatin1(name));
+}
+
+void Control_Got_Focus(Pic_Box* current) {
+    if (auto* window = qobject_cast<Form*>(owning_form(current)))
+        window->activate_now();
+    // The old toolkit always had a focused control whose lost-focus step took the mark off; in
+    // Qt the focus may rest outside the panel, so the marked control is released here too.
+    if (panel().Current_Control != current)
+        Focus_Off();
+    panel().Current_Control = current;
 }
 
 void Focus_Off() {

@@ -13,6 +13,11 @@ class QString;
 // `Knob_Last_X`. Does nothing while no control has the focus.
 void Focus_Off();
 
+// A panel control got the focus: its window is activated first (Qt hands the focus to a clicked
+// control before the window's activation runs, which would take the mark off it), the control
+// marked so far loses its mark, and `current` becomes `Current_Control`.
+void Control_Got_Focus(Pic_Box* current);
+
 // The pointer that shows the focus of a knob with this tag: the control itself
 // when it is that pointer, else the pointer of that name in the control's own
 // window. Null when there is none.

@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -19,7 +20,32 @@ void form_activated(Form* form) {
         previous->Form_Deactivate();
     form->Form_Activate();
 }
+
+class Esc_Closes : public QObject {
+  public:
+    explicit Esc_Closes(Form* form) : QObject(form), form_(form) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            form_->unload();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Form* form_;
+};
 } // namespace
+
+void Form::close_on_esc() {
+    auto* filter = new Esc_Closes(this);
+    installEventFilter(filter);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(filter);
+}
 
 void set_mdi_host(QMdiArea* area) {
     host = area;
@@ -53,6 +79,15 @@ void Form::attach() {
 
 QWidget* Form::frame() {
     return sub_ ? static_cast<QWidget*>(sub_) : this;
+}
+
+void Form::use_dialog_border() {
+    if (!sub_)
+        return;
+    // The title bar draws its close box only for a window with a system menu.
+    sub_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub_->adjustSize();
 }
 
 bool Form::unload() {

@@ -28,6 +28,15 @@ class Form : public QWidget {
     // The widget to move, show and raise: the MDI frame for a child, else the form itself.
     QWidget* frame();
 
+    // A fixed dialog border for an MDI child: a title bar with only the close box, no minimise or
+    // maximise box; the frame fits the form's fixed size.
+    void use_dialog_border();
+
+    // Esc pressed anywhere in the window unloads it, the window seeing its keys before its
+    // controls do; the key is spent there, so no control of the closed window acts on it. Covers
+    // the controls the window holds when this is called.
+    void close_on_esc();
+
     // Runs the query-unload and unload steps; false when a step cancelled.
     bool unload();
 

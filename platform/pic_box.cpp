@@ -55,6 +55,22 @@ void Pic_Box::setPicture(const QPixmap& picture) {
     update();
 }
 
+bool Pic_Box::event(QEvent* e) {
+    // Qt moves the focus on Tab and Shift+Tab before keyPressEvent would see them.
+    if (Takes_Tab && KeyDown && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            int code = 9;
+            // Shift+Tab arrives as Backtab, with or without the Shift modifier.
+            const int backtab = k->key() == Qt::Key_Backtab ? 1 : 0;
+            KeyDown(code, shift_state(k->modifiers()) | backtab);
+            k->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
 void Pic_Box::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int b = border_width();

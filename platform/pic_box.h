@@ -44,6 +44,9 @@ class Pic_Box : public QWidget {
 
     // Panel controls take the focus with Tab; knob pointers only by a click.
     void setTabStop(bool stop);
+    // Tab and Shift+Tab reach KeyDown (code 9, Shift 1 with Shift+Tab) instead of moving the
+    // focus along the tab order: for controls that move the focus themselves.
+    bool Takes_Tab = false;
 
     const QPixmap& Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
@@ -61,6 +64,7 @@ class Pic_Box : public QWidget {
     std::function<void()> DblClick;
 
   protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

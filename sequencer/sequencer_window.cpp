@@ -264,12 +264,7 @@ void Sequencer::Form_Load() {
     auto& s = seq();
     // The range list's selection below recomputes the base note: keep the one to come back to.
     const int base_note = s.Seq_Base_Note;
-    if (QMdiSubWindow* sub = sub_window()) {
-        // The title bar draws its close box only for a window with a system menu.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        sub->adjustSize();
-    }
+    use_dialog_border();
     // A place remembered in a larger main window or on another screen would hide the window.
     frame()->move(
         visible_place(*frame(), {twips_to_pixels(s.Seq_Left), twips_to_pixels(s.Seq_Top)}, {0, 0}));

@@ -12,6 +12,8 @@
 #include "core/file_dialog_state.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
+#include "editors/patch_mks70_window.h"
+#include "editors/patch_window.h"
 #include "panel/panel_style.h"
 #include "platform/screen.h"
 #include "platform/vb_timer.h"
@@ -180,6 +182,13 @@ TEST_F(WindowRender, Sequencer) {
     polvane().show();
     Sequencer_Show();
     render(form<Sequencer>(), "Sequencer");
+}
+
+TEST_F(WindowRender, PatchWindows) {
+    polvane().show();
+    Patch_Show();
+    render(form<Patch>(), "Patch");
+    render(form<Patch_MKS70>(), "Patch_MKS70");
 }
 
 TEST_F(WindowRender, FileDialogInEachMode) {

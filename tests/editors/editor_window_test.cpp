@@ -3,12 +3,12 @@
 // the MIDI layer.
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "core/editor_state.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "editors/editor_juno_window.h"
-#include "core/editor_state.h"
 #include "editors/editor_window.h"
 #include "panel/knob_rules.h"
 #include "panel/panel_state.h"

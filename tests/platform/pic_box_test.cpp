@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,45 @@ TEST(PicBox, FocusEventsReachTheHandlers) {
     b.setFocus();
     a.setFocus();
     EXPECT_EQ(seen, "a-b+b-a+");
+}
+
+// A control that moves the focus itself gets Tab and Shift+Tab; the others leave them to Qt's
+// tab order.
+TEST(PicBox, TabReachesTheKeyHandlerOnlyOfAControlThatTakesIt) {
+    QWidget window;
+    Pic_Box a(&window, "A");
+    Pic_Box b(&window, "B");
+    Pic_Box c(&window, "C");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    std::vector<std::pair<int, int>> keys;
+    for (Pic_Box* box : {&a, &b, &c})
+        box->KeyDown = [&](int& k, int s) {
+            if (k != 16) // the Shift key itself
+                keys.emplace_back(k, s);
+        };
+    b.Takes_Tab = true;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int shift;
+    } cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 1},
+        {Qt::Key_Backtab, Qt::NoModifier, 1},
+    };
+    for (const auto& k : cases) {
+        keys.clear();
+        b.setFocus();
+        QTest::keyClick(&b, k.key, k.mods);
+        EXPECT_TRUE(b.hasFocus()) << k.key;
+        EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{9, k.shift}})) << k.key;
+    }
+    keys.clear();
+    a.setFocus();
+    QTest::keyClick(&a, Qt::Key_Tab);
+    EXPECT_TRUE(b.hasFocus()) << "the others move along the tab order";
+    EXPECT_TRUE(keys.empty());
 }
 
 TEST(PicArray, SparseIndexes) {

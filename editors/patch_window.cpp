@@ -1,0 +1,342 @@
+#include "editors/patch_window.h"
+
+#include "core/app_state.h"
+#include "core/editor_state.h"
+#include "core/midi_output.h"
+#include "core/midi_state.h"
+#include "core/notifier.h"
+#include "core/tone_store.h"
+#include "editors/knob_gestures.h"
+#include "editors/name_box.h"
+#include "editors/patch_artwork.h"
+#include "editors/patch_rules.h"
+#include "panel/editor_artwork.h"
+#include "panel/focus_marking.h"
+#include "panel/jx8p_gesture_rules.h"
+#include "panel/panel_controls.h"
+#include "panel/panel_redraw.h"
+#include "panel/panel_state.h"
+#include "panel/picture_store.h"
+#include "platform/screen.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+using patch::Kind;
+
+uint8_t& byte(int p) {
+    return tones().Patch_Data[p];
+}
+
+// A press shows and sends the stored byte again; one of 128 or more, which only a file can bring,
+// goes out as 127.
+int pressed(int p) {
+    return jx8p::clamp_byte(byte(p));
+}
+
+const QPixmap& normal_picture(Kind kind) {
+    switch (kind) {
+    case Kind::Slider:
+        return Buttons(6);
+    case Kind::Lever:
+    case Kind::Switch:
+        return Buttons(2);
+    case Kind::Knob:
+        return Buttons(8);
+    case Kind::Pointer:
+        return Buttons(4);
+    case Kind::Led:
+        break;
+    }
+    return LED(0);
+}
+
+// Handlers that send MIDI let events run: the window may have been closed meanwhile.
+bool gone(const QPointer<Patch>& self) {
+    return !self || !self->is_loaded();
+}
+
+} // namespace
+
+Patch::Patch() {
+    setObjectName(QStringLiteral("Patch"));
+    setWindowTitle(QStringLiteral("Patch Parameter"));
+    setFixedSize(patch::Panel_Width, patch::Panel_Height);
+    Use_Background(*this, Patch_Background());
+
+    const std::pair<const char*, Pic_Box * Patch::*> singles[] = {
+        {"Portamento_Time", &Patch::Portamento_Time},
+        {"Portamento_Switch", &Patch::Portamento_Switch},
+        {"Pitch_Bend_LFO", &Patch::Pitch_Bend_LFO},
+        {"Pitch_Bend_Range", &Patch::Pitch_Bend_Range},
+        {"UDTune", &Patch::UDTune},
+        {"UDTune_Knopf", &Patch::UDTune_Knopf},
+    };
+    // The table lists the controls in their tab order, the knob body before its pointer.
+    QWidget* previous = nullptr;
+    for (const patch::Control& d : patch::controls()) {
+        QWidget* parent = d.kind == Kind::Pointer ? static_cast<QWidget*>(UDTune) : this;
+        auto* c =
+            new Pic_Box(parent, QString::fromLatin1(d.name), QString::fromLatin1(d.tag), d.index);
+        c->setTabStop(d.tab_stop);
+        c->setGeometry(d.left, d.top, d.width, d.height);
+        if (d.kind == Kind::Led)
+            (d.p == patch::Key_Mode ? Key_Mode : After_Touch).add(c);
+        for (const auto& [name, member] : singles)
+            if (qstrcmp(name, d.name) == 0)
+                this->*member = c;
+        if (previous)
+            setTabOrder(previous, c);
+        previous = c;
+    }
+    wire_events();
+    close_on_esc();
+
+    connect(&notifier(), &Notifier::tone_changed, this, [] { Patch_Redraw(); });
+    // Its edits are the JX-8P's: with another synthesizer they would go out for the wrong model.
+    connect(&notifier(), &Notifier::synth_selected, this, [this] {
+        if (tones().Synth_Name != QLatin1String("JX-8P"))
+            unload();
+    });
+    connect(&notifier(), &Notifier::main_window_closing, this, [this] { unload(); });
+}
+
+void Patch::wire_events() {
+    for (const patch::Control& d : patch::controls()) {
+        Pic_Box* c = find_control(this, QString::fromLatin1(d.name), d.index);
+        const int p = d.p;
+        c->LostFocus = [] { Focus_Off(); };
+        switch (d.kind) {
+        case Kind::Slider:
+            c->GotFocus = [c] { Control_Got_Focus(c); };
+            c->KeyDown = [this, c, p](int& key, int) { Slider_Key(c, p, key); };
+            c->MouseDown = [this, p](int, int, float, float) { Patch_Set_Param(p, pressed(p)); };
+            c->MouseMove = [this, c, p](int button, int, float, float y) {
+                if (button > 0)
+                    Slider_Drag(c, p, y);
+            };
+            break;
+        case Kind::Lever:
+        case Kind::Switch:
+            c->GotFocus = [c] { Control_Got_Focus(c); };
+            c->KeyDown = [this, c, p](int& key, int) {
+                if (const auto direction = patch::lever_key_direction(key))
+                    Switch_Move(static_cast<int>(*direction), c, p);
+            };
+            if (d.kind == Kind::Switch)
+                c->MouseDown = [this, c, p](int, int, float, float) { Switch_Move(1, c, p); };
+            else
+                c->MouseMove = [this, c, p](int button, int, float, float y) {
+                    if (button > 0)
+                        Switch_Drag(c, p, y);
+                };
+            break;
+        case Kind::Led: {
+            const bool key_mode = p == patch::Key_Mode;
+            const int index = d.index;
+            // A row blinks its lit LED, whichever of its LEDs has the focus.
+            c->GotFocus = [this, key_mode] {
+                const int lit = key_mode ? editors().Key_Mode_Index : editors().After_Touch_Index;
+                Pic_Array& row = key_mode ? Key_Mode : After_Touch;
+                Control_Got_Focus(&row(row.contains(lit) ? lit : 0));
+            };
+            c->Click = [this, key_mode, index] {
+                if (key_mode)
+                    Key_Mode_Click(index);
+                else
+                    After_Touch_Click(index);
+            };
+            c->Takes_Tab = true;
+            c->KeyDown = [this, key_mode](int& key, int shift) { led_key(key_mode, key, shift); };
+            break;
+        }
+        case Kind::Knob:
+        case Kind::Pointer:
+            // Body and pointer handle alike; the pointer is what blinks and turns.
+            c->GotFocus = [this] { Control_Got_Focus(UDTune_Knopf); };
+            c->KeyDown = [this](int& key, int) { UDTune_Key(key); };
+            c->MouseDown = [this, p](int, int, float, float) { Patch_Set_Param(p, pressed(p)); };
+            c->MouseMove = [this](int button, int, float x, float) {
+                if (button > 0)
+                    UDTune_Drag(x);
+            };
+            break;
+        }
+    }
+}
+
+void Patch::Form_Load() {
+    Focus_Off();
+    use_dialog_border();
+    editors().Patch_Window_Open = 255;
+    Patch_Pics();
+    Patch_Redraw();
+    editors().Blink_Phase = 0;
+    panel().Current_Control = Portamento_Time;
+    // The first control of the tab order takes the keys as soon as the window shows.
+    Portamento_Time->setFocus();
+}
+
+void Patch::Form_QueryUnload(int&) {
+    if (app().Save_Positions) {
+        editors().Patch_Left = pixels_to_twips(frame()->x());
+        editors().Patch_Top = pixels_to_twips(frame()->y());
+    }
+    editors().Patch_Window_Open = 0;
+}
+
+void Patch::Patch_Pics() {
+    for (const patch::Control& d : patch::controls()) {
+        Pic_Box* c = find_control(this, QString::fromLatin1(d.name), d.index);
+        c->setPicture(normal_picture(d.kind));
+        c->setLeft(d.left);
+        c->setTop(d.top);
+        c->resize(d.width, d.height);
+    }
+    const auto& e = editors();
+    if (Key_Mode.contains(e.Key_Mode_Index))
+        Key_Mode(e.Key_Mode_Index).setPicture(LED(1));
+    if (After_Touch.contains(e.After_Touch_Index))
+        After_Touch(e.After_Touch_Index).setPicture(LED(1));
+}
+
+void Patch::Patch_Set_Param(int p, int v) {
+    byte(p) = static_cast<uint8_t>(v);
+    const auto text = patch::value_text(p, v);
+    Show_Value_In_Editor(text ? QString::fromStdString(*text) : QString());
+    Patch_Send_Param(p);
+    tones().Tone_Saved = false;
+}
+
+void Patch::Patch_Send_Param(int p) {
+    Send_Param_Text(patch::message_text(midi().MIDI_Channel, p, byte(p)));
+}
+
+void Patch::Slider_Key(Pic_Box* control, int p, int KeyCode) {
+    const QPointer<Patch> self(this);
+    Patch_Set_Param(p, patch::slider_key_value(byte(p), KeyCode));
+    if (!gone(self))
+        Slider_Set_Pos(control, p);
+}
+
+void Patch::Slider_Drag(Pic_Box* control, int p, float Y) {
+    const QPointer<Patch> self(this);
+    Patch_Set_Param(p, jx8p::slider_drag_value(byte(p), Y));
+    if (!gone(self))
+        Slider_Set_Pos(control, p);
+}
+
+void Patch::Slider_Set_Pos(Pic_Box* control, int p) {
+    control->setTop(patch::slider_top(byte(p)));
+}
+
+void Patch::Switch_Move(int direction, Pic_Box* control, int p) {
+    const patch::Lever_Step step =
+        p == patch::Portamento_Switch
+            ? patch::portamento_toggle(control->Top(), byte(p))
+            : patch::bend_range_step(static_cast<patch::Direction>(direction), control->Top(),
+                                     byte(p));
+    control->setTop(step.top);
+    byte(p) = static_cast<uint8_t>(step.value);
+    Patch_Send_Param(p);
+    tones().Tone_Saved = false;
+}
+
+void Patch::Switch_Drag(Pic_Box* control, int p, float Y) {
+    auto& e = editors();
+    const int v = jx8p::switch_drag_value(byte(p), Y);
+    byte(p) = static_cast<uint8_t>(v);
+    if (const auto top = patch::bend_range_drag_top(v))
+        control->setTop(*top);
+    if (jx8p::switch_drag_sends(e.Last_Drag_Param, e.Last_Drag_Value, p, v))
+        Patch_Send_Param(p);
+    tones().Tone_Saved = false;
+    e.Last_Drag_Value = static_cast<int16_t>(v);
+    e.Last_Drag_Param = static_cast<int16_t>(p);
+}
+
+void Patch::After_Touch_Click(int Index) {
+    Focus_Off();
+    panel().Current_Control = &After_Touch(Index);
+    editors().After_Touch_Index = Index;
+    for (const auto& [i, led] : After_Touch.members())
+        led->setPicture(LED(0));
+    After_Touch(Index).setPicture(LED(1));
+    Patch_Set_Param(patch::After_Touch, patch::led_value(patch::Led_Row::After_Touch, Index));
+}
+
+void Patch::Key_Mode_Click(int Index) {
+    Focus_Off();
+    panel().Current_Control = &Key_Mode(Index);
+    editors().Key_Mode_Index = Index;
+    for (const auto& [i, led] : Key_Mode.members())
+        led->setPicture(LED(0));
+    Key_Mode(Index).setPicture(LED(1));
+    Patch_Set_Param(patch::Key_Mode, patch::led_value(patch::Led_Row::Key_Mode, Index));
+}
+
+void Patch::led_key(bool key_mode_row, int KeyCode, int Shift) {
+    using patch::Focus_Target;
+    const auto& e = editors();
+    const patch::Led_Key k = key_mode_row
+                                 ? patch::led_key(patch::Led_Row::Key_Mode, e.Key_Mode_Index,
+                                                  e.After_Touch_Index, KeyCode, Shift & 1)
+                                 : patch::led_key(patch::Led_Row::After_Touch, e.After_Touch_Index,
+                                                  e.Key_Mode_Index, KeyCode, Shift & 1);
+    if (k.action == patch::Led_Key::Select) {
+        if (key_mode_row)
+            Key_Mode_Click(k.index);
+        else
+            After_Touch_Click(k.index);
+        return;
+    }
+    if (k.action != patch::Led_Key::Move_Focus)
+        return;
+    Pic_Box* target = nullptr;
+    switch (k.target) {
+    case Focus_Target::Pitch_Bend_Range:
+        target = Pitch_Bend_Range;
+        break;
+    case Focus_Target::UDTune:
+        target = UDTune;
+        break;
+    case Focus_Target::Key_Mode:
+        target = &Key_Mode(Key_Mode.contains(k.index) ? k.index : 0);
+        break;
+    case Focus_Target::After_Touch:
+        target = &After_Touch(After_Touch.contains(k.index) ? k.index : 0);
+        break;
+    case Focus_Target::None:
+        return;
+    }
+    Focus_Off();
+    target->setFocus(Qt::TabFocusReason);
+}
+
+void Patch::UDTune_Key(int KeyCode) {
+    const int p = patch::Unison_Detune;
+    Patch_Set_Param(p, Turn_Fine_Knob(byte(p), jx8p::fine_key_value(byte(p), KeyCode)));
+}
+
+void Patch::UDTune_Drag(float X) {
+    const int p = patch::Unison_Detune;
+    Patch_Set_Param(p, Turn_Fine_Knob(byte(p), Fine_Knob_Drag(byte(p), X)));
+}
+
+void Patch_Show() {
+    Patch& w = form<Patch>();
+    QWidget* frame = w.frame();
+    const auto& e = editors();
+    // A place remembered in a larger main window would hide the window.
+    frame->move(visible_place(*frame, {twips_to_pixels(e.Patch_Left), twips_to_pixels(e.Patch_Top)},
+                              {0, 0}));
+    frame->show();
+    frame->raise();
+    if (QMdiSubWindow* sub = w.sub_window())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
