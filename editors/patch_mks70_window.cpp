@@ -115,7 +115,7 @@ Patch_MKS70::Patch_MKS70() {
         if (d.kind == Kind::Button)
             c->setTabStop(false);
         else if (d.kind == Kind::Button_Label)
-            c->setAttribute(Qt::WA_TransparentForMouseEvents);
+            c->setFocusPolicy(Qt::NoFocus);
         else if (!detune)
             c->setFocusPolicy(Qt::NoFocus);
         else if (d.kind == Kind::Pointer)
@@ -135,17 +135,20 @@ Patch_MKS70::Patch_MKS70() {
     Tone_A_Pic->setPicture(MKS70_Tone_Label('A'));
     Tone_B_Pic->setPicture(MKS70_Tone_Label('B'));
 
-    Tone_A->Click = [this] {
-        press_button(Side::A);
-        Tone_A_Select();
-    };
-    Tone_B->Click = [this] {
-        press_button(Side::B);
-        Tone_B_Select();
-    };
-    // Typing and choosing an entry both change the shown text.
+    // A click on a label counts as one on its button.
+    for (Pic_Box* a : {Tone_A, Tone_A_Pic})
+        a->Click = [this] {
+            press_button(Side::A);
+            Tone_A_Select();
+        };
+    for (Pic_Box* b : {Tone_B, Tone_B_Pic})
+        b->Click = [this] {
+            press_button(Side::B);
+            Tone_B_Select();
+        };
+    // Typing and choosing an entry both change the shown text. The tone number is stored when
+    // the tone switches or the window closes, so a number being typed is not stored on the way.
     connect(Split_Point, &QComboBox::currentTextChanged, this, [this] { Split_Point_Change(); });
-    connect(Tone_Number, &QComboBox::currentTextChanged, this, [this] { Tone_Number_Change(); });
     for (Pic_Box* part : {UDTune, UDTune_Knopf}) {
         // Body and pointer handle alike; the pointer is what blinks and turns.
         part->GotFocus = [this] { Control_Got_Focus(UDTune_Knopf); };
@@ -190,10 +193,14 @@ void Patch_MKS70::Form_Load() {
 }
 
 void Patch_MKS70::Form_QueryUnload(int&) {
+    // The tone number is otherwise stored only by a tone switch: one chosen just before the
+    // window closed would be lost.
+    auto& e = editors();
+    mks70::store_shown(e.MKS70_Patch_Data, side(), entries_on_show());
     // The place the JX-8P patch window opens at: both are the program's patch window.
     if (app().Save_Positions) {
-        editors().Patch_Left = pixels_to_twips(frame()->x());
-        editors().Patch_Top = pixels_to_twips(frame()->y());
+        e.Patch_Left = pixels_to_twips(frame()->x());
+        e.Patch_Top = pixels_to_twips(frame()->y());
     }
 }
 
@@ -272,11 +279,6 @@ int Patch_MKS70::detune_index() const {
 void Patch_MKS70::Split_Point_Change() {
     const mks70::Shown shown = entries_on_show();
     mks70::split_point_changed(patch_bytes(), side(), shown.split_entry);
-}
-
-void Patch_MKS70::Tone_Number_Change() {
-    const mks70::Shown shown = entries_on_show();
-    mks70::tone_number_changed(patch_bytes(), side(), shown.tone_entry);
 }
 
 void Patch_MKS70::UDTune_Key(int KeyCode) {

@@ -25,7 +25,6 @@ class Patch_MKS70 : public Form {
     void MKS70_Send_Param(int i);
 
     void Split_Point_Change();
-    void Tone_Number_Change();
     void UDTune_Key(int KeyCode);
     void UDTune_Drag(float X);
 

@@ -137,22 +137,18 @@ void Patch::wire_events() {
                 };
             break;
         case Kind::Led: {
-            const bool key_mode = p == patch::Key_Mode;
+            const patch::Led_Row row =
+                p == patch::Key_Mode ? patch::Led_Row::Key_Mode : patch::Led_Row::After_Touch;
             const int index = d.index;
             // A row blinks its lit LED, whichever of its LEDs has the focus.
-            c->GotFocus = [this, key_mode] {
-                const int lit = key_mode ? editors().Key_Mode_Index : editors().After_Touch_Index;
-                Pic_Array& row = key_mode ? Key_Mode : After_Touch;
-                Control_Got_Focus(&row(row.contains(lit) ? lit : 0));
+            c->GotFocus = [this, row] {
+                Pic_Array& group = leds(row);
+                const int lit = lit_index(row);
+                Control_Got_Focus(&group(group.contains(lit) ? lit : 0));
             };
-            c->Click = [this, key_mode, index] {
-                if (key_mode)
-                    Key_Mode_Click(index);
-                else
-                    After_Touch_Click(index);
-            };
+            c->Click = [this, row, index] { led_click(row, index); };
             c->Takes_Tab = true;
-            c->KeyDown = [this, key_mode](int& key, int shift) { led_key(key_mode, key, shift); };
+            c->KeyDown = [this, row](int& key, int shift) { led_key(row, key, shift); };
             break;
         }
         case Kind::Knob:
@@ -261,38 +257,42 @@ void Patch::Switch_Drag(Pic_Box* control, int p, float Y) {
 }
 
 void Patch::After_Touch_Click(int Index) {
-    Focus_Off();
-    panel().Current_Control = &After_Touch(Index);
-    editors().After_Touch_Index = Index;
-    for (const auto& [i, led] : After_Touch.members())
-        led->setPicture(LED(0));
-    After_Touch(Index).setPicture(LED(1));
-    Patch_Set_Param(patch::After_Touch, patch::led_value(patch::Led_Row::After_Touch, Index));
+    led_click(patch::Led_Row::After_Touch, Index);
 }
 
 void Patch::Key_Mode_Click(int Index) {
-    Focus_Off();
-    panel().Current_Control = &Key_Mode(Index);
-    editors().Key_Mode_Index = Index;
-    for (const auto& [i, led] : Key_Mode.members())
-        led->setPicture(LED(0));
-    Key_Mode(Index).setPicture(LED(1));
-    Patch_Set_Param(patch::Key_Mode, patch::led_value(patch::Led_Row::Key_Mode, Index));
+    led_click(patch::Led_Row::Key_Mode, Index);
 }
 
-void Patch::led_key(bool key_mode_row, int KeyCode, int Shift) {
+Pic_Array& Patch::leds(patch::Led_Row row) {
+    return row == patch::Led_Row::Key_Mode ? Key_Mode : After_Touch;
+}
+
+int& Patch::lit_index(patch::Led_Row row) {
+    auto& e = editors();
+    return row == patch::Led_Row::Key_Mode ? e.Key_Mode_Index : e.After_Touch_Index;
+}
+
+void Patch::led_click(patch::Led_Row row, int Index) {
+    Pic_Array& group = leds(row);
+    Focus_Off();
+    panel().Current_Control = &group(Index);
+    lit_index(row) = Index;
+    for (const auto& [i, led] : group.members())
+        led->setPicture(LED(0));
+    group(Index).setPicture(LED(1));
+    Patch_Set_Param(row == patch::Led_Row::Key_Mode ? patch::Key_Mode : patch::After_Touch,
+                    patch::led_value(row, Index));
+}
+
+void Patch::led_key(patch::Led_Row row, int KeyCode, int Shift) {
     using patch::Focus_Target;
-    const auto& e = editors();
-    const patch::Led_Key k = key_mode_row
-                                 ? patch::led_key(patch::Led_Row::Key_Mode, e.Key_Mode_Index,
-                                                  e.After_Touch_Index, KeyCode, Shift & 1)
-                                 : patch::led_key(patch::Led_Row::After_Touch, e.After_Touch_Index,
-                                                  e.Key_Mode_Index, KeyCode, Shift & 1);
+    const patch::Led_Row other =
+        row == patch::Led_Row::Key_Mode ? patch::Led_Row::After_Touch : patch::Led_Row::Key_Mode;
+    const patch::Led_Key k =
+        patch::led_key(row, lit_index(row), lit_index(other), KeyCode, Shift & 1);
     if (k.action == patch::Led_Key::Select) {
-        if (key_mode_row)
-            Key_Mode_Click(k.index);
-        else
-            After_Touch_Click(k.index);
+        led_click(row, k.index);
         return;
     }
     if (k.action != patch::Led_Key::Move_Focus)
@@ -306,11 +306,11 @@ void Patch::led_key(bool key_mode_row, int KeyCode, int Shift) {
         target = UDTune;
         break;
     case Focus_Target::Key_Mode:
-        target = &Key_Mode(Key_Mode.contains(k.index) ? k.index : 0);
+    case Focus_Target::After_Touch: {
+        Pic_Array& group = leds(other);
+        target = &group(group.contains(k.index) ? k.index : 0);
         break;
-    case Focus_Target::After_Touch:
-        target = &After_Touch(After_Touch.contains(k.index) ? k.index : 0);
-        break;
+    }
     case Focus_Target::None:
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "editors/patch_rules.h"
 #include "platform/forms.h"
 #include "platform/pic_box.h"
 
@@ -41,7 +42,10 @@ class Patch : public Form {
 
   private:
     void wire_events();
-    void led_key(bool key_mode_row, int KeyCode, int Shift);
+    Pic_Array& leds(patch::Led_Row row);
+    int& lit_index(patch::Led_Row row);
+    void led_click(patch::Led_Row row, int Index);
+    void led_key(patch::Led_Row row, int KeyCode, int Shift);
 };
 
 // Tone > Patch with the JX-8P selected: opens the window, or brings it back, at its remembered

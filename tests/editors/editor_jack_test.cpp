@@ -1,11 +1,13 @@
-// A slider edit on the JX-8P editor through RtMidi to a JACK MIDI port: the bytes that arrive
-// at another JACK client are the individual-parameter message, byte for byte.
+// Edits on the JX-8P editor and on the patch window through RtMidi to a JACK MIDI port: the bytes
+// that arrive at another JACK client are the individual-parameter messages, byte for byte.
 #include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "editors/editor_window.h"
+#include "editors/patch_window.h"
 #include "platform/midi.h"
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
@@ -54,28 +56,43 @@ class EditorJack : public App_Fixture {
         platform::midi_use_recorder();
         App_Fixture::TearDown();
     }
+    // The program started, sending on channel 3 to the monitor's port with automatic sending on.
+    void start_sending_to_the_monitor() {
+        start();
+        monitor.start("jack_midi_dump", {Monitor});
+        ASSERT_TRUE(monitor.waitForStarted(3000));
+        platform::midi_set_backend(platform::make_rtmidi_backend());
+        int device = monitor_device();
+        for (QDeadlineTimer wait(5000); device < 0 && !wait.hasExpired(); device = monitor_device())
+            QTest::qWait(50);
+        ASSERT_GE(device, 0) << "the monitor's port never showed up";
+
+        midi().MIDI_Out_Index = device;
+        midi().MIDI_Out_Handle = -1;
+        midi().MIDI_Out_Enabled = 1;
+        midi().MIDI_Channel = 3;
+        tones().Autosend = 1;
+        tones().Synth_Name = "JX-8P";
+        Synth_Select();
+    }
+
+    void expect_arriving(const std::vector<Bytes>& expected) {
+        QString out;
+        for (QDeadlineTimer wait(5000);
+             dumped(out).size() < expected.size() && !wait.hasExpired();) {
+            monitor.waitForReadyRead(100);
+            out += QString::fromLatin1(monitor.readAllStandardOutput());
+        }
+        EXPECT_EQ(dumped(out), expected) << out.toStdString();
+    }
+
     QProcess monitor;
 };
 
 TEST_F(EditorJack, SliderDragArrivesByteExactAtAJackClient) {
     if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
         GTEST_SKIP() << "no JACK server started by the test script";
-    start();
-    monitor.start("jack_midi_dump", {Monitor});
-    ASSERT_TRUE(monitor.waitForStarted(3000));
-    platform::midi_set_backend(platform::make_rtmidi_backend());
-    int device = monitor_device();
-    for (QDeadlineTimer wait(5000); device < 0 && !wait.hasExpired(); device = monitor_device())
-        QTest::qWait(50);
-    ASSERT_GE(device, 0) << "the monitor's port never showed up";
-
-    midi().MIDI_Out_Index = device;
-    midi().MIDI_Out_Handle = -1;
-    midi().MIDI_Out_Enabled = 1;
-    midi().MIDI_Channel = 3;
-    tones().Autosend = 1;
-    tones().Synth_Name = "JX-8P";
-    Synth_Select();
+    ASSERT_NO_FATAL_FAILURE(start_sending_to_the_monitor());
     Editor& ed = form<Editor>();
     tones().Tone_Data[46] = 90; // LFO_Rate
 
@@ -87,12 +104,25 @@ TEST_F(EditorJack, SliderDragArrivesByteExactAtAJackClient) {
         {0xF0, 0x41, 0x36, 0x02, 0x21, 0x20, 0x01, 0x2E, 0x5A, 0xF7},
         {0xF0, 0x41, 0x36, 0x02, 0x21, 0x20, 0x01, 0x2E, 0x5F, 0xF7},
     };
-    QString out;
-    for (QDeadlineTimer wait(5000); dumped(out).size() < expected.size() && !wait.hasExpired();) {
-        monitor.waitForReadyRead(100);
-        out += QString::fromLatin1(monitor.readAllStandardOutput());
-    }
-    EXPECT_EQ(dumped(out), expected) << out.toStdString();
+    expect_arriving(expected);
 }
 
 } // namespace
+
+TEST_F(EditorJack, PatchEditArrivesByteExactAtAJackClient) {
+    if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
+        GTEST_SKIP() << "no JACK server started by the test script";
+    ASSERT_NO_FATAL_FAILURE(start_sending_to_the_monitor());
+    Menu_Tone_Patch_Click();
+    Patch* w = loaded_form<Patch>();
+    ASSERT_NE(w, nullptr);
+    tones().Patch_Data[1] = 120;
+    w->Portamento_Time->setFocus();
+    QTest::keyClick(w->Portamento_Time, Qt::Key_PageUp);
+    QTest::mouseClick(&w->Key_Mode(2), Qt::LeftButton, {}, QPoint(7, 7));
+
+    expect_arriving({
+        {0xF0, 0x41, 0x36, 0x02, 0x21, 0x30, 0x01, 0x01, 0x7F, 0xF7},
+        {0xF0, 0x41, 0x36, 0x02, 0x21, 0x30, 0x01, 0x03, 0x02, 0xF7},
+    });
+}

@@ -16,8 +16,8 @@
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
 #include "platform/vb_timer.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/main_menu.h"
+#include "tests/support/panel_window_fixture.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,8 +29,6 @@
 #include <iterator>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes ipr(int channel_nibble, int model, int p, int v) {
     return {0xF0,
@@ -48,21 +46,11 @@ Bytes jx(int p, int v) {
     return ipr(0, 0x21, p, v);
 }
 
-class EditorWindow : public App_Fixture {
+class EditorWindow : public Panel_Window_Fixture {
   protected:
     void SetUp() override {
-        App_Fixture::SetUp();
-        rec = &platform::midi_use_recorder();
-        start();
-        midi().MIDI_Out_Enabled = 1;
-        tones().Autosend = 1;
-        Synth_Select();
-        Polvane& main = polvane();
-        main.show();
-        QApplication::setActiveWindow(&main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        Panel_Window_Fixture::SetUp();
         ed = &form<Editor>();
-        rec->events.clear();
     }
 
     // Stores a byte and places its control, as loading a tone would.
@@ -78,14 +66,8 @@ class EditorWindow : public App_Fixture {
     void key(Pic_Box* c, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(c, k, m);
     }
-    std::vector<Bytes> sent() {
-        auto s = rec->sent();
-        rec->events.clear();
-        return s;
-    }
     QString shown() const { return ed->Tone_Name->text(); }
 
-    platform::Midi_Recorder* rec = nullptr;
     Editor* ed = nullptr;
 };
 

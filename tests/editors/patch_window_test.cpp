@@ -18,13 +18,12 @@
 #include "panel/panel_redraw.h"
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"
-#include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "platform/vb_timer.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/main_menu.h"
+#include "tests/support/panel_window_fixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -35,45 +34,15 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// The patch individual-parameter message on channel nibble n.
-Bytes patch_message(int p, int v, int n = 0) {
-    return {0xF0,
-            0x41,
-            0x36,
-            static_cast<uint8_t>(n),
-            0x21,
-            0x30,
-            0x01,
-            static_cast<uint8_t>(p),
-            static_cast<uint8_t>(v),
-            0xF7};
-}
-
-bool shows(const Pic_Box* c, const QPixmap& p) {
-    return c->Picture().cacheKey() == p.cacheKey();
-}
-
 uint8_t& patch_byte(int p) {
     return tones().Patch_Data[p];
 }
 
-class PatchWindow : public App_Fixture {
+class PatchWindow : public Panel_Window_Fixture {
   protected:
     void SetUp() override {
-        App_Fixture::SetUp();
-        rec = &platform::midi_use_recorder();
-        start();
-        midi().MIDI_Out_Enabled = 1;
-        tones().Autosend = 1;
-        Synth_Select();
-        Polvane& main = polvane();
-        main.resize(800, 600);
-        main.show();
-        QApplication::setActiveWindow(&main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        rec->events.clear();
+        Panel_Window_Fixture::SetUp();
+        polvane().resize(800, 600);
     }
 
     // Tone > Patch, as the menu command runs it.
@@ -86,19 +55,10 @@ class PatchWindow : public App_Fixture {
     }
     // The window's controls after the bytes changed, as a loaded tone shows them.
     void redraw() { Patch_Redraw(); }
-
     void key(Pic_Box* c, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        c->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(c, k, m);
-    }
-    std::vector<Bytes> sent() {
-        auto s = rec->sent();
-        rec->events.clear();
-        return s;
+        focused_key(c, k, m);
     }
     QString shown() const { return form<Editor>().Tone_Name->text(); }
-
-    platform::Midi_Recorder* rec = nullptr;
 };
 
 TEST_F(PatchWindow, ToneMenuOpensItOnlyForTheJx8p) {
@@ -379,13 +339,7 @@ TEST_F(PatchWindow, LedRowsMoveTheFocusThemselvesOnTabAndShiftTab) {
 
 TEST_F(PatchWindow, UnisonDetuneKnobTurnsWithKeysAndDrag) {
     Patch& w = open();
-    const struct {
-        int from;
-        Qt::Key key;
-        Qt::KeyboardModifiers mods;
-        int to;
-        const char* shown;
-    } cases[] = {
+    const Key_Step cases[] = {
         {10, Qt::Key_0, {}, 63, "0"},
         {10, Qt::Key_Home, {}, 127, "50"},
         {10, Qt::Key_End, {}, 0, "-50"},

@@ -1,6 +1,7 @@
 #include "core/tone_store.h"
 #include "core/editor_state.h"
 #include "editors/editor_window.h"
+#include "editors/patch_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_redraw.h"
@@ -17,28 +18,6 @@ namespace {
 bool shows(const Pic_Box* c, const QPixmap& p) {
     return c->Picture().cacheKey() == p.cacheKey();
 }
-
-// The patch window's selectors and knob, as far as marking and redraw reach them.
-class Patch_Stand_In : public Form {
-  public:
-    Patch_Stand_In() {
-        setObjectName(QStringLiteral("Patch"));
-        for (int i = 0; i < 4; ++i)
-            After_Touch.add(new Pic_Box(this, QStringLiteral("After_Touch"), "led", i));
-        for (int i = 0; i < 6; ++i)
-            Key_Mode.add(new Pic_Box(this, QStringLiteral("Key_Mode"), "led", i));
-        UDTune = new Pic_Box(this, QStringLiteral("UDTune"), "kn2fp");
-        UDTune_Knopf = new Pic_Box(UDTune, QStringLiteral("UDTune_Knopf"), "kn2fp");
-        for (const char* n :
-             {"Pitch_Bend_Range", "Portamento_Time", "Portamento_Switch", "Pitch_Bend_LFO"})
-            new Pic_Box(this, QString::fromLatin1(n), "bm");
-    }
-    bool is_mdi_child() const override { return false; }
-    Pic_Array After_Touch;
-    Pic_Array Key_Mode;
-    Pic_Box* UDTune;
-    Pic_Box* UDTune_Knopf;
-};
 
 TEST(FocusOff, GivesTheNormalPictureByTag) {
     Editor& e = form<Editor>();
@@ -89,23 +68,22 @@ TEST(FocusOff, NothingWithoutAFocusedControl) {
 }
 
 TEST(FocusOff, AControlOfAClosedWindowIsLeftAlone) {
-    auto& patch = form<Patch_Stand_In>();
+    auto& patch = form<Patch>();
     Pic_Box* led = &patch.Key_Mode(2);
     led->setPicture(LED(1));
     panel().Current_Control = led;
     panel().Knob_Last_X = 9;
-    unload_form<Patch_Stand_In>();
+    unload_form<Patch>();
     Focus_Off();
     EXPECT_TRUE(shows(led, LED(1)));
     EXPECT_EQ(panel().Knob_Last_X, 9);
 }
 
 TEST(FocusOff, PatchLedKeepsTheSelectedLedsLit) {
-    auto& patch = form<Patch_Stand_In>();
-    editors().Patch_Window_Open = 255;
     tones().Patch_Data[3] = 4; // key mode: fourth LED
     tones().Patch_Data[4] = 2; // after touch: third LED
-    Patch_Redraw();
+    auto& patch = form<Patch>();
+    ASSERT_EQ(editors().Patch_Window_Open, 255);
     EXPECT_EQ(editors().Key_Mode_Index, 3);
     EXPECT_EQ(editors().After_Touch_Index, 2);
 
@@ -123,7 +101,7 @@ TEST(FocusOff, PatchLedKeepsTheSelectedLedsLit) {
     Focus_Off();
     EXPECT_TRUE(shows(&patch.Key_Mode(5), LED(0)));
     EXPECT_TRUE(shows(&patch.Key_Mode(3), LED(1)));
-    unload_form<Patch_Stand_In>();
+    unload_form<Patch>();
 }
 
 TEST(FocusOff, LedWithThePatchWindowClosedOnlyGoesDark) {
@@ -148,7 +126,7 @@ TEST(FocusOff, PatchKnobNeverOpensThePatchWindow) {
 }
 
 TEST(PatchRedraw, LeversSlidersSelectorsAndKnob) {
-    auto& patch = form<Patch_Stand_In>();
+    auto& patch = form<Patch>();
     const uint8_t data[9] = {40, 127, 64, 3, 7, 0, 0, 0, 0};
     std::copy(data, data + 9, tones().Patch_Data);
     const uint8_t tone_before = tones().Tone_Data[5];
@@ -164,7 +142,7 @@ TEST(PatchRedraw, LeversSlidersSelectorsAndKnob) {
     EXPECT_EQ(patch.UDTune_Knopf->Top(), 14);
     EXPECT_EQ(panel().Knob_Disp, -50);
     EXPECT_EQ(tones().Tone_Data[5], tone_before);
-    unload_form<Patch_Stand_In>();
+    unload_form<Patch>();
 }
 
 TEST(PatchRedraw, AClosedPatchWindowStaysClosed) {
