@@ -205,6 +205,14 @@ TEST_F(PatchWindow, RangeLeverStepsBy32AndDragsInBands) {
               (std::vector<Bytes>{patch_message(0, 32), patch_message(0, 0), patch_message(0, 0)}));
     EXPECT_EQ(shown(), tones().Tone_Name_Text) << "a lever shows no value";
 
+    // A byte only a file could bring, at the top stop: sent, and stored, as 127.
+    patch_byte(0) = 200;
+    lever->setTop(28);
+    key(lever, Qt::Key_Up);
+    EXPECT_EQ(lever->Top(), 28);
+    EXPECT_EQ(patch_byte(0), 127);
+    EXPECT_EQ(sent(), std::vector<Bytes>{patch_message(0, 127)});
+
     // Dragging from 40 to 20 leaves the lever at 48 with 20; Down then goes to 58 with 0.
     patch_byte(0) = 40;
     redraw();
