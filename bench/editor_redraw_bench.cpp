@@ -1,9 +1,8 @@
 // A whole-panel redraw of the JX-8P editor from a tone, as after loading a
 // file: the control positions alone, and with the panel painted.
-#include "editors/editor_layout.h"
 #include "core/tone_store.h"
+#include "editors/editor_layout.h"
 #include "editors/editor_window.h"
-#include "panel/panel_redraw.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

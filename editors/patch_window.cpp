@@ -13,17 +13,16 @@
 #include "panel/editor_artwork.h"
 #include "panel/focus_marking.h"
 #include "panel/jx8p_gesture_rules.h"
+#include "panel/knob_pointers.h"
 #include "panel/panel_controls.h"
-#include "panel/panel_redraw.h"
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"
+#include "panel/position_rules.h"
 #include "platform/screen.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-
-#include <algorithm>
 
 namespace {
 
@@ -97,7 +96,10 @@ Patch::Patch() {
     wire_events();
     close_on_esc();
 
-    connect(&notifier(), &Notifier::tone_changed, this, [] { Patch_Redraw(); });
+    connect(&notifier(), &Notifier::tone_changed, this, [this] {
+        if (is_loaded())
+            Redraw();
+    });
     // Its edits are the JX-8P's: with another synthesizer they would go out for the wrong model.
     connect(&notifier(), &Notifier::synth_selected, this, [this] {
         if (tones().Synth_Name != QLatin1String("JX-8P"))
@@ -108,7 +110,7 @@ Patch::Patch() {
 
 void Patch::wire_events() {
     for (const patch::Control& d : patch::controls()) {
-        Pic_Box* c = find_control(this, QString::fromLatin1(d.name), d.index);
+        Pic_Box* c = control(d);
         const int p = d.p;
         c->LostFocus = [] { Focus_Off(); };
         switch (d.kind) {
@@ -171,7 +173,7 @@ void Patch::Form_Load() {
     use_dialog_border();
     editors().Patch_Window_Open = 255;
     Patch_Pics();
-    Patch_Redraw();
+    Redraw();
     editors().Blink_Phase = 0;
     panel().Current_Control = Portamento_Time;
     // The first control of the tab order takes the keys as soon as the window shows.
@@ -186,9 +188,13 @@ void Patch::Form_QueryUnload(int&) {
     editors().Patch_Window_Open = 0;
 }
 
+Pic_Box* Patch::control(const patch::Control& d) const {
+    return find_control(const_cast<Patch*>(this), QString::fromLatin1(d.name), d.index);
+}
+
 void Patch::Patch_Pics() {
     for (const patch::Control& d : patch::controls()) {
-        Pic_Box* c = find_control(this, QString::fromLatin1(d.name), d.index);
+        Pic_Box* c = control(d);
         c->setPicture(normal_picture(d.kind));
         c->setLeft(d.left);
         c->setTop(d.top);
@@ -199,6 +205,35 @@ void Patch::Patch_Pics() {
         Key_Mode(e.Key_Mode_Index).setPicture(LED(1));
     if (After_Touch.contains(e.After_Touch_Index))
         After_Touch(e.After_Touch_Index).setPicture(LED(1));
+}
+
+void Patch::Redraw() {
+    const uint8_t* pd = tones().Patch_Data;
+    for (const patch::Control& d : patch::controls()) {
+        switch (d.kind) {
+        case Kind::Slider:
+        case Kind::Lever:
+        case Kind::Switch:
+            control(d)->setTop(patch_param_pos(static_cast<int16_t>(d.p), pd[d.p]));
+            break;
+        case Kind::Led:
+            control(d)->setPicture(LED(0));
+            break;
+        case Kind::Knob:
+        case Kind::Pointer:
+            break;
+        }
+    }
+    // The rows' lit LEDs and the indexes their keys and focus start from agree.
+    for (const patch::Led_Row row : {patch::Led_Row::Key_Mode, patch::Led_Row::After_Touch}) {
+        const int p = row == patch::Led_Row::Key_Mode ? patch::Key_Mode : patch::After_Touch;
+        const int lit = patch_param_pos(static_cast<int16_t>(p), pd[p]);
+        if (leds(row).contains(lit))
+            leds(row)(lit).setPicture(LED(1));
+        lit_index(row) = lit;
+    }
+    Knob_Draw(QStringLiteral("kn2fp"), patch::Knob_Centre_Top, patch::Knob_Centre_Left,
+              patch::Knob_Degrees);
 }
 
 void Patch::Patch_Set_Param(int p, int v) {
@@ -326,6 +361,11 @@ void Patch::UDTune_Key(int KeyCode) {
 void Patch::UDTune_Drag(float X) {
     const int p = patch::Unison_Detune;
     Patch_Set_Param(p, Turn_Fine_Knob(byte(p), Fine_Knob_Drag(byte(p), X)));
+}
+
+void Patch_Redraw() {
+    if (Patch* w = loaded_form<Patch>())
+        w->Redraw();
 }
 
 void Patch_Show() {

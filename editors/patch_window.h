@@ -16,6 +16,8 @@ class Patch : public Form {
 
     // Gives every control its store picture and its byte-0 place.
     void Patch_Pics();
+    // Shows Patch_Data: every lever and slider at its byte, the lit LED of each row, the pointer.
+    void Redraw();
 
     void Patch_Set_Param(int p, int v);
     void Patch_Send_Param(int p);
@@ -41,6 +43,8 @@ class Patch : public Form {
     Pic_Box* UDTune_Knopf;
 
   private:
+    // The control of a row of patch::controls().
+    Pic_Box* control(const patch::Control& d) const;
     void wire_events();
     Pic_Array& leds(patch::Led_Row row);
     int& lit_index(patch::Led_Row row);
@@ -51,3 +55,6 @@ class Patch : public Form {
 // Tone > Patch with the JX-8P selected: opens the window, or brings it back, at its remembered
 // place.
 void Patch_Show();
+// Redraws the window from Patch_Data while it is open; a closed one is left closed (its load
+// draws the tone).
+void Patch_Redraw();

@@ -1,5 +1,6 @@
 #include "platform/pic_box.h"
 
+#include "platform/key_codes.h"
 #include "platform/virtual_keys.h"
 
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ bool Pic_Box::event(QEvent* e) {
     if (Takes_Tab && KeyDown && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            int code = 9;
+            int code = vk::Tab;
             // Shift+Tab arrives as Backtab, with or without the Shift modifier.
             const int backtab = k->key() == Qt::Key_Backtab ? 1 : 0;
             KeyDown(code, shift_state(k->modifiers()) | backtab);

@@ -8,7 +8,6 @@
 #include "editors/patch_mks70_window.h"
 #include "editors/patch_window.h"
 #include "panel/panel_controls.h"
-#include "panel/panel_redraw.h"
 #include "panel/panel_style.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"

@@ -1,9 +1,8 @@
 // Renders the JX-8P editor as the program shows it, checks where every control stands and
 // leaves PNG pictures of it in the build folder for anyone to look at.
 #include "core/tone_store.h"
-#include "editors/editor_window.h"
 #include "editors/editor_layout.h"
-#include "panel/panel_redraw.h"
+#include "editors/editor_window.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
 #include "tests/panel/editor_panel_table.h"

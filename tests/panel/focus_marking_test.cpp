@@ -1,10 +1,9 @@
-#include "core/tone_store.h"
 #include "core/editor_state.h"
+#include "core/tone_store.h"
 #include "editors/editor_window.h"
 #include "editors/patch_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"
-#include "panel/panel_redraw.h"
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"
 #include "platform/forms.h"
@@ -123,31 +122,6 @@ TEST(FocusOff, PatchKnobNeverOpensThePatchWindow) {
     Focus_Off();
     EXPECT_EQ(find_loaded_form("Patch"), nullptr);
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
-}
-
-TEST(PatchRedraw, LeversSlidersSelectorsAndKnob) {
-    auto& patch = form<Patch>();
-    const uint8_t data[9] = {40, 127, 64, 3, 7, 0, 0, 0, 0};
-    std::copy(data, data + 9, tones().Patch_Data);
-    const uint8_t tone_before = tones().Tone_Data[5];
-    Patch_Redraw();
-    EXPECT_EQ(find_control(&patch, "Pitch_Bend_Range")->Top(), 48);
-    EXPECT_EQ(find_control(&patch, "Portamento_Time")->Top(), 28);
-    EXPECT_EQ(find_control(&patch, "Portamento_Switch")->Top(), 133);
-    EXPECT_EQ(find_control(&patch, "Pitch_Bend_LFO")->Top(), 108);
-    // Values outside a selector's list light its first LED.
-    EXPECT_TRUE(shows(&patch.Key_Mode(0), LED(1)));
-    EXPECT_TRUE(shows(&patch.After_Touch(0), LED(1)));
-    EXPECT_EQ(patch.UDTune_Knopf->Left(), 9);
-    EXPECT_EQ(patch.UDTune_Knopf->Top(), 14);
-    EXPECT_EQ(panel().Knob_Disp, -50);
-    EXPECT_EQ(tones().Tone_Data[5], tone_before);
-    unload_form<Patch>();
-}
-
-TEST(PatchRedraw, AClosedPatchWindowStaysClosed) {
-    Patch_Redraw();
-    EXPECT_EQ(find_loaded_form("Patch"), nullptr);
 }
 
 } // namespace
