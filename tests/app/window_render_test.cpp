@@ -1,15 +1,15 @@
 // Renders every window on the screen the test runs on (96 ppi, and 120 ppi in the run CTest
 // gives a screen of that resolution), leaves the pictures in the build folder's renders/ for
 // anyone to look at, and checks that every caption, list entry and box shows its text whole.
-#include "dialogs/input_dialog.h"
-#include "dialogs/midi_setup_dialog.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
-#include "dialogs/tone_name_dialog.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog.h"
-#include "core/file_dialog_state.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/midi_setup_dialog.h"
+#include "dialogs/tone_name_dialog.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "editors/patch_mks70_window.h"
