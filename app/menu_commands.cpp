@@ -16,6 +16,7 @@
 #include "core/tone_store.h"
 #include "core/window_reset_rules.h"
 #include "dialogs/file_dialog.h"
+#include "dialogs/help_window.h"
 #include "dialogs/midi_setup_dialog.h"
 #include "dialogs/tone_name_dialog.h"
 #include "editors/patch_window.h"
@@ -123,15 +124,15 @@ void Menu_Windows_Reset_Click() {
 }
 
 void Menu_Help_About_Click() {
-    Help_Open(QStringLiteral("About"));
+    Help_About_Open();
 }
 
 void Menu_Help_Howto_Click() {
-    Help_Open(QStringLiteral("Howto"));
+    Help_Howto_Open();
 }
 
 void Menu_Help_Search_Click() {
-    Help_Open(QStringLiteral("Search"));
+    Help_Search_Open();
 }
 
 void Menu_File_SYX_New_Click() {

@@ -1,6 +1,3 @@
 #include "app/pending_services.h"
 
-#include <QString>
-
 void Oscillator_Show() {}
-void Help_Open(const QString&) {}

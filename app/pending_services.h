@@ -1,7 +1,5 @@
 #pragma once
-// The commands of the two windows not built yet, the oscillator and the help window: their
-// menu entries do nothing until those windows exist.
+// The command of the window not built yet, the oscillator: its menu entry does nothing until
+// that window exists.
 
-class QString;
 void Oscillator_Show();
-void Help_Open(const QString& mode);

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
+#include "dialogs/help_state.h"
 #include "panel/panel_state.h"
 #include "platform/midi_recorder.h"
 #include "platform/msgbox.h"
@@ -24,6 +25,7 @@ void reset_all_state() {
     recent_reset();
     settings_reset();
     fd_reset();
+    help_reset();
     seq_reset();
     editors_reset();
     panel_reset();

@@ -3,6 +3,7 @@
 # so a Qt include in one of them, or one of the program's state, which holds Qt types, fails to
 # compile. POLVANE_ROOT is the repository's root.
 set(POLVANE_RULES_SOURCES
+    core/help_topics.cpp
     core/juno_name.cpp
     core/leading_number.cpp
     core/midi_setup_rules.cpp
@@ -15,7 +16,6 @@ set(POLVANE_RULES_SOURCES
     dialogs/file_dialog_rules.cpp
     dialogs/help_demo_rules.cpp
     dialogs/help_pages.cpp
-    dialogs/help_topics.cpp
     editors/juno_envelope.cpp
     editors/juno_rules.cpp
     editors/mks70_patch_rules.cpp

@@ -37,6 +37,9 @@ class Notifier : public QObject {
     void dialog_ending();
     // ...and it is gone (Open_Dialog is ""): the marked control and the blinking come back.
     void dialog_ended();
+    // An open dialog shows panel controls of its own (the help window's How-to page): the focus
+    // blinker runs again to mark them.
+    void blinking_wanted();
 
     // Asks for a window to open without waiting: the file dialog for the mode in FD_Mode, the
     // tone-name dialog.

@@ -1,6 +1,7 @@
 // The JX-8P editor's activation and the focus blinker: the editor's timer makes the focused
 // control of every panel window flash, so it runs while the window is hidden too.
 #include "core/editor_state.h"
+#include "core/help_topics.h"
 #include "editors/editor_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"
@@ -50,7 +51,7 @@ void Editor::Blink_Focus() {
     } else if (tag == QLatin1String("led")) {
         current->setPicture(LED(ph));
     }
-    editors().Help_Topic_Index = static_cast<int16_t>(current->HelpContextID);
+    editors().Help_Topic_Index = help::Help_Topic_Index_For(current->HelpContextID);
 }
 
 bool Editor::eventFilter(QObject* watched, QEvent* event) {

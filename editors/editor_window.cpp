@@ -164,6 +164,7 @@ Editor::Editor() {
     });
     connect(&notifier(), &Notifier::tone_renamed, this,
             [this] { Tone_Name->setText(tones().Tone_Name_Text); });
+    connect(&notifier(), &Notifier::blinking_wanted, this, [this] { Timer1.setEnabled(true); });
     connect(&notifier(), &Notifier::display_expired, this, [this] {
         // The help window's demonstration uses the display while it is open.
         if (app().Open_Dialog != QLatin1String("Help"))

@@ -14,68 +14,63 @@ namespace {
 constexpr int Caption_Height = 11;
 constexpr int Mark_Height = 9;
 
-class Plan_Builder {
-  public:
-    Art_Plan plan;
+} // namespace
 
-    void title(const QString& text, int x0, int x1, int y) {
-        plan.texts.push_back({Art_Text::Title, QRect(x0, y, x1 - x0, 12), text});
-        plan.rules.push_back(QRect(x0, y + 13, x1 - x0, 1));
-    }
+void Art_Builder::title(const QString& text, int x0, int x1, int y) {
+    plan.texts.push_back({Art_Text::Title, QRect(x0, y, x1 - x0, 12), text});
+    plan.rules.push_back(QRect(x0, y + 13, x1 - x0, 1));
+}
 
-    void caption(const QString& text, int centre, int width, int y) {
-        plan.texts.push_back(
-            {Art_Text::Caption, QRect(centre - width / 2, y, width, Caption_Height), text});
-    }
+void Art_Builder::caption(const QString& text, int centre, int width, int y) {
+    plan.texts.push_back(
+        {Art_Text::Caption, QRect(centre - width / 2, y, width, Caption_Height), text});
+}
 
-    void mark(const QString& text, int x, int centre_y, int width) {
-        plan.texts.push_back(
-            {Art_Text::Mark, QRect(x, centre_y - Mark_Height / 2, width, Mark_Height), text});
-    }
+void Art_Builder::mark(const QString& text, int x, int centre_y, int width) {
+    plan.texts.push_back(
+        {Art_Text::Mark, QRect(x, centre_y - Mark_Height / 2, width, Mark_Height), text});
+}
 
-    // A slider cap of 16x16 pixels whose Top runs from base (value 0) up to base - 80, with a
-    // value mark every tenth of the travel on its right and, where there is room, the numbers.
-    void slider(const QString& name, int left, int base, bool numbers) {
-        plan.grooves.push_back({name, left + 8, base - 80 + 3, base + 16 - 3});
-        for (int k = 0; k <= 10; ++k) {
-            const int y = base + 8 - 8 * k;
-            plan.ticks.push_back(QRect(left + 17, y, k % 5 == 0 ? 6 : 3, 1));
-        }
-        if (numbers)
-            for (int k : {0, 5, 10})
-                mark(QString::number(k), left + 24, base + 8 - 8 * k, 14);
+void Art_Builder::slider(const QString& name, int left, int base, bool numbers) {
+    plan.grooves.push_back({name, left + 8, base - 80 + 3, base + 16 - 3});
+    for (int k = 0; k <= 10; ++k) {
+        const int y = base + 8 - 8 * k;
+        plan.ticks.push_back(QRect(left + 17, y, k % 5 == 0 ? 6 : 3, 1));
     }
+    if (numbers)
+        for (int k : {0, 5, 10})
+            mark(QString::number(k), left + 24, base + 8 - 8 * k, 14);
+}
 
-    // A lever of 16x16 pixels with positions 10 pixels apart; lowest is the Top of the first
-    // band. Each position gets its mark (text or wave symbol) beside the slot.
-    void lever(const QString& name, int left, int lowest, std::initializer_list<QString> marks,
-               int mark_x, int mark_width, bool symbols = false) {
-        const int count = static_cast<int>(marks.size());
-        const int highest = lowest - 10 * (count - 1);
-        plan.grooves.push_back({name, left + 8, highest + 3, lowest + 16 - 3});
-        int i = 0;
-        for (const QString& m : marks) {
-            const int centre = lowest - 10 * i + 8;
-            if (symbols)
-                plan.texts.push_back(
-                    {Art_Text::Symbol,
-                     QRect(mark_x, centre - Mark_Height / 2, mark_width, Mark_Height), m});
-            else
-                mark(m, mark_x, centre, mark_width);
-            ++i;
-        }
+void Art_Builder::lever(const QString& name, int left, int lowest,
+                        std::initializer_list<QString> marks, int mark_x, int mark_width,
+                        bool symbols) {
+    const int count = static_cast<int>(marks.size());
+    const int highest = lowest - 10 * (count - 1);
+    plan.grooves.push_back({name, left + 8, highest + 3, lowest + 16 - 3});
+    int i = 0;
+    for (const QString& m : marks) {
+        const int centre = lowest - 10 * i + 8;
+        if (symbols)
+            plan.texts.push_back({Art_Text::Symbol,
+                                  QRect(mark_x, centre - Mark_Height / 2, mark_width, Mark_Height),
+                                  m});
+        else
+            mark(m, mark_x, centre, mark_width);
+        ++i;
     }
+}
 
-    // Value marks around a tune knob body at left, top: the middle above, the ends below.
-    void knob(int left, int top, const QString& low, const QString& high, int end_width) {
-        mark("0", left + 8, top - 8, 12);
-        mark(low, left - 1 - end_width, top + 22, end_width);
-        mark(high, left + 29, top + 22, end_width);
-    }
-};
+void Art_Builder::knob(int left, int top, const QString& low, const QString& high, int end_width) {
+    mark("0", left + 8, top - 8, 12);
+    mark(low, left - 1 - end_width, top + 22, end_width);
+    mark(high, left + 29, top + 22, end_width);
+}
+
+namespace {
 
 Art_Plan Build_Editor_Plan() {
-    Plan_Builder b;
+    Art_Builder b;
     const std::initializer_list<QString> range = {"16", "8", "4", "2"};
     const std::initializer_list<QString> waves = {"noise", "square", "pulse", "saw"};
     const std::initializer_list<QString> bands = {"0", "1", "2", "3"};
@@ -230,7 +225,6 @@ void Draw_Symbol(QPainter& p, const QRect& r, const QString& shape) {
 }
 
 QPixmap Draw_Background() {
-    const Art_Plan& plan = Editor_Art_Plan();
     QPixmap pic(528, 456);
     pic.fill(panel_style::Panel_Grey);
     QPainter p(&pic);
@@ -238,6 +232,13 @@ QPixmap Draw_Background() {
     p.drawRect(0, 0, 527, 455);
     // The name display sits in a dark recess.
     p.fillRect(QRect(98, 290, 125, 22), panel_paint::Recess_Dark);
+    Paint_Art_Plan(p, Editor_Art_Plan());
+    return pic;
+}
+
+} // namespace
+
+void Paint_Art_Plan(QPainter& p, const Art_Plan& plan) {
     for (const Art_Slot& s : plan.grooves)
         panel_paint::Slot(p, s.x, s.top, s.bottom);
     for (const QRect& t : plan.ticks)
@@ -256,38 +257,40 @@ QPixmap Draw_Background() {
                                                         : panel_paint::Lettering::Mark;
         panel_paint::Letters(p, kind, t.rect, t.text, Art_Font(t.kind).pixelSize());
     }
-    return pic;
 }
 
-QPixmap Draw_Polvane_Logo() {
-    QPixmap pic(110, 50);
-    pic.fill(QColor(0x30, 0x30, 0x30));
+QPixmap Draw_Polvane_Logo(QSize size, const QString& models) {
+    const int w = size.width(), h = size.height();
+    // Lettered for a height of 50 pixels; a taller logo letters in proportion.
+    auto scaled = [h](int pixels) { return pixels * h / 50; };
+    QPixmap pic(size);
+    pic.fill(panel_paint::Recess_Dark);
     QPainter p(&pic);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(panel_style::Title_Cyan);
-    p.drawRect(0, 0, 109, 49);
-    p.setFont(panel_style::Lettering(17, true));
-    p.drawText(QRect(0, 4, 110, 24), Qt::AlignCenter, "POLVANE");
+    p.drawRect(0, 0, w - 1, h - 1);
+    p.setFont(panel_style::Lettering(scaled(17), true));
+    p.drawText(QRect(0, scaled(4), w, scaled(24)), Qt::AlignCenter, "POLVANE");
     p.setPen(panel_style::Mark_White);
-    p.setFont(panel_style::Lettering(9, true));
-    p.drawText(QRect(0, 28, 110, 16), Qt::AlignCenter, "JX-8P  MKS-70");
+    p.setFont(panel_style::Lettering(scaled(9), true));
+    p.drawText(QRect(0, scaled(28), w, scaled(16)), Qt::AlignCenter, models);
     return pic;
 }
 
-QPixmap Draw_Vorlan_Logo() {
-    QPixmap pic(79, 14);
+QPixmap Draw_Vorlan_Logo(QSize size) {
+    // Lettered for a height of 14 pixels.
+    const int h = size.height();
+    QPixmap pic(size);
     pic.fill(panel_style::Panel_Grey);
     QPainter p(&pic);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(panel_style::Mark_White);
-    QFont f = panel_style::Lettering(11, true);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    QFont f = panel_style::Lettering(11 * h / 14, true);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 2.0 * h / 14);
     p.setFont(f);
-    p.drawText(QRect(0, 0, 79, 14), Qt::AlignCenter, "VORLAN");
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, "VORLAN");
     return pic;
 }
-
-} // namespace
 
 const Art_Plan& Editor_Art_Plan() {
     static const Art_Plan plan = Build_Editor_Plan();
@@ -311,12 +314,12 @@ const QPixmap& Editor_Background() {
 }
 
 const QPixmap& Polvane_Logo() {
-    static const QPixmap pic = Draw_Polvane_Logo();
+    static const QPixmap pic = Draw_Polvane_Logo(QSize(110, 50), "JX-8P  MKS-70");
     return pic;
 }
 
 const QPixmap& Vorlan_Logo() {
-    static const QPixmap pic = Draw_Vorlan_Logo();
+    static const QPixmap pic = Draw_Vorlan_Logo(QSize(79, 14));
     return pic;
 }
 

@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
+class QPainter;
 class QWidget;
 
 // A dark slot in which one control moves: the column x of the control's centre, the rows
@@ -34,6 +36,28 @@ struct Art_Plan {
     std::vector<QRect> rules; // lines under the section titles
 };
 
+// Builds a plan for caps of 16x16 pixels: sections, captions, value marks, slots with their scales.
+class Art_Builder {
+  public:
+    Art_Plan plan;
+
+    void title(const QString& text, int x0, int x1, int y);
+    void caption(const QString& text, int centre, int width, int y);
+    void mark(const QString& text, int x, int centre_y, int width);
+    // A slider cap whose Top runs from base (value 0) up to base - 80, with a value mark every
+    // tenth of the travel on its right and, where there is room, the numbers.
+    void slider(const QString& name, int left, int base, bool numbers);
+    // A lever with positions 10 pixels apart; lowest is the Top of the first band. Each position
+    // gets its mark (text or wave symbol) beside the slot.
+    void lever(const QString& name, int left, int lowest, std::initializer_list<QString> marks,
+               int mark_x, int mark_width, bool symbols = false);
+    // Value marks around a tune knob body at left, top: the middle above, the ends below.
+    void knob(int left, int top, const QString& low, const QString& high, int end_width);
+};
+
+// Paints the plan's slots, scales and lettering over a panel.
+void Paint_Art_Plan(QPainter& p, const Art_Plan& plan);
+
 const Art_Plan& Editor_Art_Plan();
 // The font of each kind of lettering.
 QFont Art_Font(Art_Text::Kind kind);
@@ -41,6 +65,10 @@ QFont Art_Font(Art_Text::Kind kind);
 const QPixmap& Editor_Background();
 const QPixmap& Polvane_Logo(); // 110x50
 const QPixmap& Vorlan_Logo();  // 79x14
+// The logos at another size, lettered in proportion to their height; under the program's name
+// the synthesizers the window serves.
+QPixmap Draw_Polvane_Logo(QSize size, const QString& models);
+QPixmap Draw_Vorlan_Logo(QSize size);
 
 // Shows picture as the window's background, filling its client area.
 void Use_Background(QWidget& window, const QPixmap& picture);

@@ -7,6 +7,7 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog.h"
+#include "dialogs/help_window.h"
 #include "dialogs/input_dialog.h"
 #include "dialogs/midi_setup_dialog.h"
 #include "dialogs/tone_name_dialog.h"
@@ -226,4 +227,23 @@ TEST_F(WindowRender, Dialogs) {
     input.Input_Textbox->setText("NEW FOLDER");
     input.setWindowTitle("New Folder");
     render(input, "Input_Dlg");
+}
+
+TEST_F(WindowRender, HelpOnEachPage) {
+    polvane().show();
+    const std::pair<const char*, void (*)()> pages[] = {
+        {"About", Help_About_Open}, {"Search", Help_Search_Open}, {"Howto", Help_Howto_Open}};
+    for (const auto& [page, open] : pages) {
+        open();
+        Help* h = loaded_form<Help>();
+        ASSERT_NE(h, nullptr);
+        render(*h, QStringLiteral("Help_%1").arg(page));
+        // Each credited name's reason fits the one line under the list.
+        for (int row = 0; row < h->Credits->count(); ++row) {
+            h->Credits->setCurrentRow(row);
+            expect_text_fits(*h);
+        }
+        h->unload();
+        ASSERT_EQ(loaded_form<Help>(), nullptr);
+    }
 }

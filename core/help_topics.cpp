@@ -1,4 +1,4 @@
-#include "dialogs/help_topics.h"
+#include "core/help_topics.h"
 
 #include <algorithm>
 #include <array>
