@@ -5,8 +5,6 @@
 #include "core/app_state.h"
 #include "core/editor_state.h"
 #include "core/help_topics.h"
-#include "core/midi_state.h"
-#include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/help_state.h"
@@ -17,12 +15,10 @@
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"
 #include "panel/position_rules.h"
-#include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
-#include "platform/screen.h"
-#include "tests/support/app_fixture.h"
 #include "tests/support/close_box.h"
 #include "tests/support/main_menu.h"
+#include "tests/support/panel_window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -40,30 +36,16 @@
 
 namespace {
 
-bool same_picture(const QPixmap& a, const QPixmap& b) {
-    return a.toImage() == b.toImage();
-}
-
-class HelpWindow : public App_Fixture {
+class HelpWindow : public Panel_Window_Fixture {
   protected:
     void SetUp() override {
-        App_Fixture::SetUp();
-        rec = &platform::midi_use_recorder();
-        start();
-        midi().MIDI_Out_Enabled = 1;
-        tones().Autosend = 1;
-        Synth_Select();
-        Polvane& main = polvane();
-        main.show();
-        QApplication::setActiveWindow(&main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        rec->events.clear();
+        Panel_Window_Fixture::SetUp();
         boxes.calls.clear(); // the start's font message
     }
 
     void TearDown() override {
-        EXPECT_TRUE(rec->sent().empty()) << "the help window sends nothing";
-        App_Fixture::TearDown();
+        EXPECT_TRUE(sent().empty()) << "the help window sends nothing";
+        Panel_Window_Fixture::TearDown();
     }
 
     Help& open(void (*command)()) {
@@ -97,8 +79,6 @@ class HelpWindow : public App_Fixture {
         EXPECT_TRUE(form<Editor>().isEnabled());
         EXPECT_TRUE(form<Editor>().Timer1.isEnabled());
     }
-
-    platform::Midi_Recorder* rec = nullptr;
 };
 
 TEST_F(HelpWindow, EachCommandOpensItsPageAsTheProgramsDialogAndEscClosesIt) {
@@ -478,7 +458,7 @@ TEST_F(HelpDemo, TheSelectorsKeysLightTheNextLightOrLeaveIt) {
         EXPECT_EQ(help_state().LED_SW_Index, c.now_lit);
         EXPECT_EQ(value(help::Selector), c.now_lit);
         for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(same_picture(h->LED_SW(i).Picture(), LED(i == c.now_lit ? 1 : 0))) << i;
+            EXPECT_TRUE(shows(&h->LED_SW(i), LED(i == c.now_lit ? 1 : 0))) << i;
         EXPECT_EQ(panel().Current_Control.data(), &h->LED_SW(c.now_lit));
     }
 }
@@ -488,7 +468,7 @@ TEST_F(HelpDemo, TabLeavesTheSelectorForTheLeverAndShiftTabForTheSwitch) {
     QTest::keyClick(&h->LED_SW(0), Qt::Key_Tab);
     EXPECT_TRUE(h->Pos_Sw->hasFocus());
     EXPECT_EQ(panel().Current_Control.data(), h->Pos_Sw);
-    EXPECT_TRUE(same_picture(h->LED_SW(0).Picture(), LED(1))) << "the lit light stays lit";
+    EXPECT_TRUE(shows(&h->LED_SW(0), LED(1))) << "the lit light stays lit";
 
     QTest::mouseClick(&h->LED_SW(2), Qt::LeftButton);
     QTest::keyClick(&h->LED_SW(2), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -506,8 +486,8 @@ TEST_F(HelpDemo, APressOnALightShowsItsLetterAndTheClickSelectsIt) {
     QTest::mouseRelease(&h->LED_SW(2), Qt::LeftButton);
     EXPECT_EQ(help_state().LED_SW_Index, 2);
     EXPECT_EQ(panel().Current_Control.data(), &h->LED_SW(2));
-    EXPECT_TRUE(same_picture(h->LED_SW(2).Picture(), LED(1)));
-    EXPECT_TRUE(same_picture(h->LED_SW(0).Picture(), LED(0)));
+    EXPECT_TRUE(shows(&h->LED_SW(2), LED(1)));
+    EXPECT_TRUE(shows(&h->LED_SW(0), LED(0)));
 }
 
 TEST_F(HelpDemo, AClickOrAPressOnTheSwitchFlipsItOnceEach) {
@@ -656,13 +636,13 @@ TEST_F(HelpDemo, TheBlinkerFlashesTheFocusedControlAndLeavingPutsItsPictureBack)
         bool normal = false, flash = false;
         for (int tick = 0; tick < 2; ++tick) {
             e.Timer1.fire();
-            normal = normal || same_picture(c.blinking->Picture(), c.normal);
-            flash = flash || same_picture(c.blinking->Picture(), c.flash);
+            normal = normal || shows(c.blinking, c.normal);
+            flash = flash || shows(c.blinking, c.flash);
         }
         EXPECT_TRUE(normal && flash);
         EXPECT_EQ(editors().Help_Topic_Index, 0) << "they carry help number 0";
         h->Cmd_Howto->setFocus();
-        EXPECT_TRUE(same_picture(c.blinking->Picture(), c.normal));
+        EXPECT_TRUE(shows(c.blinking, c.normal));
     }
 }
 
@@ -686,7 +666,7 @@ TEST_F(HelpDemo, ReopeningPutsEveryControlAndValueBackToItsStart) {
         EXPECT_EQ(h->Switch->Top(), 15);
         EXPECT_EQ(pointer(), pointer_at(0));
         for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(same_picture(h->LED_SW(i).Picture(), LED(i == 0 ? 1 : 0))) << i;
+            EXPECT_TRUE(shows(&h->LED_SW(i), LED(i == 0 ? 1 : 0))) << i;
         EXPECT_EQ(help_state().LED_SW_Index, 0);
         // The first step counts from what the controls show.
         h->Pos_Sw->setFocus();
