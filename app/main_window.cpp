@@ -274,9 +274,9 @@ void Polvane::Dialog_Began() {
     if (Editor* e = loaded_form<Editor>())
         e->Timer1.setEnabled(false);
     Focus_Off();
-    if (editors().Patch_Window_Open == 255)
+    if (editors().Patch_Window_Open == Flag_On)
         set_window_enabled("Patch", false);
-    if (seq().Seq_Window_Open == 255)
+    if (seq().Seq_Window_Open == Flag_On)
         set_window_enabled("Sequencer", false);
     Enable_Menus(false);
     setCursor(Qt::WaitCursor);
@@ -294,9 +294,9 @@ void Polvane::Dialog_Ending() {
         set_enabled(e, true);
     if (Editor_Juno* j = loaded_form<Editor_Juno>())
         set_enabled(j, true);
-    if (editors().Patch_Window_Open == 255)
+    if (editors().Patch_Window_Open == Flag_On)
         set_window_enabled("Patch", true);
-    if (seq().Seq_Window_Open == 255) {
+    if (seq().Seq_Window_Open == Flag_On) {
         if (QWidget* w = loaded_window("Sequencer")) {
             set_enabled(w, true);
             if (auto* f = qobject_cast<Form*>(w))
@@ -449,9 +449,9 @@ void Polvane::unsupported_resolution() {
                                         "'large fonts (120 ppi).") +
                          QChar('\r') + QChar('\r') +
                          QStringLiteral("For additional informations, see the README.TXT file.");
-    MsgBox(text, 16);
+    MsgBox(text, vbCritical);
     tones().Tone_Saved = true;
-    seq().Seq_Saved = 255;
+    seq().Seq_Saved = Flag_On;
     close();
 }
 
@@ -482,17 +482,17 @@ void Polvane::closeEvent(QCloseEvent* event) {
 void Polvane::MDIForm_QueryUnload(int& cancel) {
     auto& s = seq();
     auto& t = tones();
-    if (s.Seq_Running == 255)
+    if (s.Seq_Running == Flag_On)
         Seq_Stop(Seq_Output::Keep_Open);
     else
         MIDI_All_Notes_Off();
-    if (s.Seq_Window_Open == 255)
+    if (s.Seq_Window_Open == Flag_On)
         Sequencer_Unload();
     emit notifier().main_window_closing();
 
     int answer = 0;
     if (!t.Tone_Saved) {
-        answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+        answer = MsgBox(QStringLiteral("Save actual TONE first?"), vbYesNoCancel + vbQuestion);
         if (answer == vbCancel) {
             cancel = -1;
         } else if (answer == vbYes) {

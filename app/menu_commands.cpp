@@ -33,7 +33,7 @@
 
 void Menu_File_Seq_New_Click() {
     if (Seq_Ask_Save() == vbYes && seq().Seq_Saved == 0)
-        MsgBox(QStringLiteral("Sequence not saved."), 48);
+        MsgBox(QStringLiteral("Sequence not saved."), vbExclamation);
     if (seq().Seq_Saved == 0)
         return;
     Seq_Clear();
@@ -64,7 +64,7 @@ void Menu_File_Osc_Open_Click() {
     auto& t = tones();
     int answer = 0;
     if (!t.Tone_Saved) {
-        answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+        answer = MsgBox(QStringLiteral("Save actual TONE first?"), vbYesNoCancel + vbQuestion);
         if (answer == vbNo)
             t.Tone_Saved = true;
         else if (answer == vbYes)
@@ -81,7 +81,7 @@ void Menu_File_Osc_SaveAs_Click() {
 }
 
 void Menu_MIDI_CloseOutput_Click() {
-    if (seq().Seq_Running == 255) {
+    if (seq().Seq_Running == Flag_On) {
         Seq_Stop(Seq_Output::Close);
         Draw_Editor_Start_Released();
     } else
@@ -90,7 +90,7 @@ void Menu_MIDI_CloseOutput_Click() {
 }
 
 void Menu_MIDI_Setup_Click() {
-    if (midi().MIDI_Out_Enabled == 1 && seq().Seq_Running == 255)
+    if (midi().MIDI_Out_Enabled == 1 && seq().Seq_Running == Flag_On)
         Seq_Stop(Seq_Output::Keep_Open);
     if (app().Open_Dialog.isEmpty())
         MIDI_Setup_Open();
@@ -105,7 +105,8 @@ void Menu_MIDI_Seq_Click() {
 }
 
 void Menu_Windows_Reset_Click() {
-    if (MsgBox(QStringLiteral("Do you really want to RESET the window settings?"), 36) != vbYes)
+    if (MsgBox(QStringLiteral("Do you really want to RESET the window settings?"),
+               vbYesNo + vbQuestion) != vbYes)
         return;
     if (Polvane* w = polvane_if_exists()) {
         w->showNormal();
@@ -138,14 +139,14 @@ void Menu_Help_Search_Click() {
 void Menu_File_SYX_New_Click() {
     auto& t = tones();
     if (!t.Tone_Saved) {
-        if (MsgBox(QStringLiteral("Save actual TONE first?"), 36) == vbYes)
+        if (MsgBox(QStringLiteral("Save actual TONE first?"), vbYesNo + vbQuestion) == vbYes)
             SYX_SaveAs();
         else
             t.Tone_Saved = true;
     }
     if (!t.Tone_Saved)
         return;
-    t.Display_Lock = 255;
+    t.Display_Lock = Flag_On;
     Tone_New();
     t.Display_Lock = 0;
     Tone_Send();
@@ -173,14 +174,14 @@ void Menu_Tone_Patch_Click() {
     if (synth == QLatin1String("JX-8P"))
         Patch_Show();
     else if (synth == QLatin1String("MKS-70"))
-        MsgBox(QStringLiteral("Sorry, patch settings not available yet."), 48);
+        MsgBox(QStringLiteral("Sorry, patch settings not available yet."), vbExclamation);
 }
 
 void Menu_Tone_Receive_Click() {
     Focus_Off();
     auto& t = tones();
     if (!t.Tone_Saved) {
-        if (MsgBox(QStringLiteral("Save actual TONE first?"), 36) == vbYes)
+        if (MsgBox(QStringLiteral("Save actual TONE first?"), vbYesNo + vbQuestion) == vbYes)
             Menu_File_SYX_SaveAs_Click();
         else
             t.Tone_Saved = true;
@@ -190,7 +191,7 @@ void Menu_Tone_Receive_Click() {
 }
 
 void Menu_File_SYX_Click() {
-    if (seq().Seq_Running != 255)
+    if (seq().Seq_Running != Flag_On)
         return;
     Seq_Stop(Seq_Output::Close);
     Draw_Editor_Start_Released();
@@ -224,7 +225,7 @@ void Menu_File_SYX_Recent_Click(int index) {
     // The loader is silent about a missing file; an entry the user chose deserves an answer, and
     // the entry goes as the list is brought up to date.
     if (!File_Exists(path)) {
-        MsgBox(QStringLiteral("File not found: ") + path, 16);
+        MsgBox(QStringLiteral("File not found: ") + path, vbCritical);
         Recent_Tone_Add(QString());
         return;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/flags.h"
+
 #include <array>
 #include <cstdint>
 #include <string>

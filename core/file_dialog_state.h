@@ -1,4 +1,6 @@
 #pragma once
+#include "core/flags.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -7,7 +9,7 @@
 struct File_Dialog_State {
     QString FD_Mode;
     QString FD_Ext;
-    int File_OK = 0; // 255 once the chosen file was loaded or written
+    int File_OK = 0; // Flag_On once the chosen file was loaded or written
     // The last pick in the folder or file list, as a full path; cleared whenever the list it was
     // picked in shows another folder and at every opening, so Delete never acts on a stale pick.
     QString FD_Path;

@@ -31,7 +31,7 @@ void Seq_Start(int first_step) {
     s.Seq_Step = static_cast<int16_t>(first_step);
     midi().Seq_Msg.status = midi_note_on_status();
     Seq_Clock().setEnabled(true);
-    s.Seq_Running = 255;
+    s.Seq_Running = Flag_On;
     emit notifier().playback_started();
 }
 

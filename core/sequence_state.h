@@ -1,8 +1,10 @@
 #pragma once
+#include "core/flags.h"
+
 #include <QString>
 #include <cstdint>
 
-// The step sequence and its flags (byte flags: 255 on, 0 off).
+// The step sequence and its flags (byte flags: Flag_On or 0).
 struct Sequence_State {
     // Cell = step * 13 + row; row 0 plays Seq_Base_Note + 12. A cell holds the note-on velocity
     // (0, 63 or 127 when entered; any byte when read from a foreign file).
@@ -14,7 +16,7 @@ struct Sequence_State {
     int16_t Seq_Row = 0;
     uint8_t Seq_Direction = 0; // 0 forward, 1 backward
     uint8_t Seq_Running = 0;
-    uint8_t Seq_Saved = 255;
+    uint8_t Seq_Saved = Flag_On;
     uint8_t Seq_File_Loaded = 0;
     uint8_t Seq_Window_Open = 0;
     QString Seq_Path;

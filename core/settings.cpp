@@ -1,13 +1,13 @@
 #include "core/settings.h"
 
 #include "core/app_state.h"
+#include "core/editor_state.h"
+#include "core/file_dialog_state.h"
 #include "core/leading_number.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
 #include "core/sequence_state.h"
 #include "core/tone_store.h"
-#include "core/file_dialog_state.h"
-#include "core/editor_state.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "platform/screen.h"
@@ -44,7 +44,7 @@ int& open_batches() {
 void report_unwritable(const QString& error) {
     MsgBox(QStringLiteral("The settings could not be saved to ") + app().INI_Path +
                QStringLiteral(": ") + error,
-           48);
+           vbExclamation);
 }
 
 bool is_blank(QChar c) {

@@ -94,14 +94,30 @@ void Tone_Name_Store() {
     }
 }
 
-void Undo_Store() {
+void Tone_Copy_Take(uint8_t (&tone)[59], uint8_t (&patch)[9], uint8_t (&juno)[49]) {
+    const auto& t = tones();
+    if (synth_is_juno()) {
+        std::copy(std::begin(t.Juno_Data), std::end(t.Juno_Data), juno);
+    } else {
+        std::copy(std::begin(t.Tone_Data), std::end(t.Tone_Data), tone);
+        std::copy(std::begin(t.Patch_Data), std::end(t.Patch_Data), patch);
+    }
+}
+
+void Tone_Copy_Put_Back(const uint8_t (&tone)[59], const uint8_t (&patch)[9],
+                        const uint8_t (&juno)[49]) {
     auto& t = tones();
     if (synth_is_juno()) {
-        std::copy(std::begin(t.Juno_Data), std::end(t.Juno_Data), t.Juno_Undo);
+        std::copy(std::begin(juno), std::end(juno), t.Juno_Data);
     } else {
-        std::copy(std::begin(t.Tone_Data), std::end(t.Tone_Data), t.Tone_Undo);
-        std::copy(std::begin(t.Patch_Data), std::end(t.Patch_Data), t.Patch_Undo);
+        std::copy(std::begin(tone), std::end(tone), t.Tone_Data);
+        std::copy(std::begin(patch), std::end(patch), t.Patch_Data);
     }
+}
+
+void Undo_Store() {
+    auto& t = tones();
+    Tone_Copy_Take(t.Tone_Undo, t.Patch_Undo, t.Juno_Undo);
     t.Undo_Valid = true;
     set_undo_enabled(true);
 }
@@ -111,12 +127,7 @@ void Undo_Restore() {
     // Never brings back copies that hold no tone of this run.
     if (!t.Undo_Valid)
         return;
-    if (synth_is_juno()) {
-        std::copy(std::begin(t.Juno_Undo), std::end(t.Juno_Undo), t.Juno_Data);
-    } else {
-        std::copy(std::begin(t.Tone_Undo), std::end(t.Tone_Undo), t.Tone_Data);
-        std::copy(std::begin(t.Patch_Undo), std::end(t.Patch_Undo), t.Patch_Data);
-    }
+    Tone_Copy_Put_Back(t.Tone_Undo, t.Patch_Undo, t.Juno_Undo);
     Tone_Replaced();
     t.Undo_Valid = false;
     set_undo_enabled(false);
@@ -157,7 +168,7 @@ void Tone_Random() {
     // The name goes in before the redraw, which shows the name bytes in the name box.
     t.Tone_Name_Text = QStringLiteral("RANDOM");
     Tone_Name_Store();
-    if (t.Synth_Name == QLatin1String("Alpha Juno")) {
+    if (synth_is_juno()) {
         for (int i = 0; i <= 35; ++i) {
             double scale;
             if (i == 4 || i == 5)

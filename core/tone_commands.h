@@ -18,6 +18,12 @@ void Tone_Replaced();
 // Makes the default tone of the selected synthesizer; sends nothing.
 void Tone_New();
 void Tone_Name_Store();
+
+// Copies the current tone of the selected synthesizer (the JX-8P's tone and patch, or the Alpha
+// Juno's tone) into a copy, or a copy back into it: the undo copy and the file dialog's backup.
+void Tone_Copy_Take(uint8_t (&tone)[59], uint8_t (&patch)[9], uint8_t (&juno)[49]);
+void Tone_Copy_Put_Back(const uint8_t (&tone)[59], const uint8_t (&patch)[9],
+                        const uint8_t (&juno)[49]);
 void Undo_Store();
 void Undo_Restore();
 

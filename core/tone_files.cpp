@@ -59,15 +59,15 @@ int load_jx8p(const QByteArray& bytes, bool open) {
             if (tones_taken > 0) {
                 if (open) {
                     if (MsgBox(QStringLiteral("File contains another TONE. Save old TONE first?"),
-                               36) == vbYes)
+                               vbYesNo + vbQuestion) == vbYes)
                         SYX_SaveAs();
-                } else if (MsgBox(QStringLiteral("File contains another TONE. Load it?"), 36) !=
-                           vbYes) {
+                } else if (MsgBox(QStringLiteral("File contains another TONE. Load it?"),
+                                  vbYesNo + vbQuestion) != vbYes) {
                     return tones_taken;
                 }
             }
             std::copy(m.tone.begin(), m.tone.end(), t.Tone_Data);
-            t.Tone_Found = 255;
+            t.Tone_Found = Flag_On;
             Tone_Replaced();
             ++tones_taken;
         } else if (m.kind == SyxMessage::Kind::Patch) {
@@ -89,15 +89,15 @@ bool load_juno(const QByteArray& bytes) {
     const JunoFile file = read_juno_file(data_of(bytes), size_t(bytes.size()));
     const QString title = QStringLiteral("Load Alpha Juno SYX file");
     if (file.status == JunoFile::Status::WrongLength) {
-        MsgBox(QStringLiteral("Wrong file length!"), 16, title);
+        MsgBox(QStringLiteral("Wrong file length!"), vbCritical, title);
         return false;
     }
     if (file.status == JunoFile::Status::WrongHeader) {
-        MsgBox(QStringLiteral("Wrong file header!"), 16, title);
+        MsgBox(QStringLiteral("Wrong file header!"), vbCritical, title);
         return false;
     }
     std::copy(file.tone.begin(), file.tone.end(), t.Juno_Data);
-    t.Tone_Found = 255;
+    t.Tone_Found = Flag_On;
     if (tones().Autosend == 1)
         Tone_Send();
     Tone_Replaced();
@@ -130,7 +130,7 @@ void SYX_Load(const QString& path, const QString& mode) {
     if (!read_file(path, bytes))
         return;
     const bool open = is_open_mode(mode);
-    t.Display_Lock = 255;
+    t.Display_Lock = Flag_On;
     int tones_taken = 1;
     if (synth_is_juno()) {
         const bool loaded = load_juno(bytes);
@@ -143,7 +143,7 @@ void SYX_Load(const QString& path, const QString& mode) {
         tones_taken = load_jx8p(bytes, open);
     }
     if (open) {
-        if (t.Tone_Found == 255) {
+        if (t.Tone_Found == Flag_On) {
             // A file of several tones is a bank: saving the one tone shown under its name would
             // replace the whole bank, so the tone is kept without a file, as a new one is.
             const bool bank = tones_taken > 1;
@@ -154,9 +154,9 @@ void SYX_Load(const QString& path, const QString& mode) {
             t.Undo_Valid = false;
             Recent_Tone_Add(path);
             t.Tone_Path = bank ? QString() : path;
-            fd_state().File_OK = 255;
+            fd_state().File_OK = Flag_On;
         } else {
-            MsgBox(QStringLiteral("Wrong MIDI system exclusive data!"), 16);
+            MsgBox(QStringLiteral("Wrong MIDI system exclusive data!"), vbCritical);
         }
     }
     t.Display_Lock = 0;
@@ -182,7 +182,7 @@ bool SYX_Save() {
     const int n = SYX_Build();
     const QFileInfo info(t.Tone_Path);
     if (t.Tone_Path.isEmpty() || info.fileName().isEmpty() || info.isDir()) {
-        MsgBox(QStringLiteral("Wrong filename!"), 16);
+        MsgBox(QStringLiteral("Wrong filename!"), vbCritical);
         return false;
     }
     QSaveFile file(t.Tone_Path);
@@ -194,12 +194,12 @@ bool SYX_Save() {
              file.commit();
         const int system_error = errno;
         if (!ok) {
-            MsgBox(Save_Error_Text(file, system_error), 16);
+            MsgBox(Save_Error_Text(file, system_error), vbCritical);
             file.cancelWriting();
             return false;
         }
     } else {
-        MsgBox(Save_Error_Text(file, errno), 16);
+        MsgBox(Save_Error_Text(file, errno), vbCritical);
         return false;
     }
     Recent_Tone_Add(t.Tone_Path);
@@ -213,7 +213,8 @@ bool Unsaved_Tone_Settled() {
     auto& t = tones();
     if (t.Tone_Saved)
         return true;
-    const int answer = MsgBox(QStringLiteral("Save actual TONE first?"), 35);
+    const int answer =
+        MsgBox(QStringLiteral("Save actual TONE first?"), vbYesNoCancel + vbQuestion);
     if (answer == vbCancel)
         return false;
     if (answer == vbYes)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/flags.h"
+
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -36,7 +38,7 @@ struct Tone_Store {
     // The last .SYX image built for writing: 57 or 89 bytes.
     uint8_t SysEx_Buffer[89] = {};
 
-    // 255 when the last load took a tone from its file.
+    // Flag_On when the last load took a tone from its file.
     int Tone_Found = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
-#include "dialogs/input_dialog.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/notifier.h"
@@ -12,9 +12,9 @@
 #include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
-#include "dialogs/file_dialog_rules.h"
-#include "core/file_dialog_state.h"
 #include "dialogs/file_dialog_art.h"
+#include "dialogs/file_dialog_rules.h"
+#include "dialogs/input_dialog.h"
 #include "panel/focus_marking.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
@@ -440,7 +440,7 @@ void File_Dlg::FD_List_Drives_Change() {
     const QString drive = FD_List_Drives->currentData().toString();
     const QPointer<File_Dlg> self(this);
     while (!fd::Folder_Exists(s(drive))) {
-        const int answer = MsgBox("Drive not ready or unavailable.", 5 + 16);
+        const int answer = MsgBox("Drive not ready or unavailable.", vbRetryCancel + vbCritical);
         if (!self || !is_loaded())
             return;
         if (answer != vbRetry) {
@@ -501,7 +501,7 @@ void File_Dlg::FD_Delete() {
     const QString shown =
         st.FD_Kind == "File" ? QFileInfo(st.FD_Path).fileName().toUpper() : st.FD_Path.toUpper();
     const QPointer<File_Dlg> self(this);
-    const int answer = MsgBox("Delete " + shown + " ?", 4);
+    const int answer = MsgBox("Delete " + shown + " ?", vbYesNo);
     if (!self || !is_loaded())
         return;
     if (st.FD_Kind == "File") {
@@ -509,13 +509,13 @@ void File_Dlg::FD_Delete() {
         if (answer == vbYes)
             failed = !QFileInfo(st.FD_Path).isFile() || !QFile::remove(st.FD_Path);
         if (failed)
-            MsgBox(shown + " could not be deleted.", 0);
+            MsgBox(shown + " could not be deleted.", vbOKOnly);
         else
             Files_Refresh();
     } else if (st.FD_Kind == "Dir" && answer == vbYes) {
         const QString path = st.FD_Path;
         if (!QDir().rmdir(path)) {
-            MsgBox(shown + " could not be removed. The directory is not empty.", 0);
+            MsgBox(shown + " could not be removed. The directory is not empty.", vbOKOnly);
         } else {
             // Removing the open folder itself moves the lists to the folder above it.
             Set_Dirs_Folder(dirs_folder_);
@@ -553,6 +553,10 @@ void File_Dlg::FD_NewDir() {
 
 // ---- Set-up, load and close ----
 
+fd::Mode File_Dlg::Current_Mode() const {
+    return fd::Mode_From_Name(s(fd_state().FD_Mode));
+}
+
 void File_Dlg::FD_List_Filter_Click() {
     const QString entry = FD_List_Filter->currentText();
     const std::string ext = fd::Ext_For_Filter(s(entry));
@@ -566,7 +570,7 @@ void File_Dlg::FD_List_Filter_Click() {
 
 void File_Dlg::FD_Setup() {
     FD_List_Filter->clear();
-    const fd::Mode_Setup m = fd::Setup_For_Mode(s(fd_state().FD_Mode));
+    const fd::Mode_Setup m = fd::Setup_For_Mode(Current_Mode());
     if (m.known) {
         if (m.backup)
             Tone_Backup();
@@ -652,7 +656,7 @@ void File_Dlg::Form_Load() {
         FD_SYX_SoundCheck_Velocity_List->setEnabled(false);
     }
     const Sequence_State& sq = seq();
-    if (sq.Seq_File_Loaded == 0 && sq.Seq_Saved == 255) {
+    if (sq.Seq_File_Loaded == 0 && sq.Seq_Saved == Flag_On) {
         OB_Disable(FD_SYX_OB_Soundcheck(1));
         OB_Click(FD_SYX_OB_Soundcheck, 0);
         FD_SYX_Button_Start_Pic->setPicture(Start_Disabled());
@@ -728,7 +732,7 @@ bool File_Dlg::Form_KeyDown(int key_code, int shift) {
         }
         break;
     case 'Q':
-        if (tone_panel && seq().Seq_File_Loaded == 255 && FD_SYX_OB_Soundcheck(1).isEnabled()) {
+        if (tone_panel && seq().Seq_File_Loaded == Flag_On && FD_SYX_OB_Soundcheck(1).isEnabled()) {
             FD_SYX_OB_Soundcheck(1).setFocus();
             FD_SYX_OB_Soundcheck_Click(1);
         }
@@ -785,7 +789,7 @@ void File_Dlg::Select_Name() {
 // ---- OK and double-click ----
 
 void File_Dlg::Report_Error(const QString& text) {
-    MsgBox(FD_FileName->text().trimmed() + " : " + text, 48);
+    MsgBox(FD_FileName->text().trimmed() + " : " + text, vbExclamation);
 }
 
 void File_Dlg::FD_Button_Ok_Click() {
@@ -797,24 +801,24 @@ void File_Dlg::FD_Button_Ok_Click() {
     st.FD_Dir = dirs_folder_;
     FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
     const QString name = FD_FileName->text();
-    const QString mode = st.FD_Mode;
-    if (mode == "Open_SYX" || mode == "Open_SEQ" || mode == "Open_OSC") {
+    const fd::Mode mode = Current_Mode();
+    if (mode == fd::Mode::Open_SYX || mode == fd::Mode::Open_SEQ || mode == fd::Mode::Open_OSC) {
         if (const std::optional<QString> path = Give_Name(name)) {
-            if (mode != "Open_SYX")
+            if (mode != fd::Mode::Open_SYX)
                 Set_Dirs_Folder(files_folder_);
-            if (mode != "Open_OSC")
+            if (mode != fd::Mode::Open_OSC)
                 Open_Chosen(mode, name, *path);
         }
-    } else if (mode == "SaveAs_SYX") {
+    } else if (mode == fd::Mode::SaveAs_SYX) {
         Set_Dirs_Folder(files_folder_);
         Tone_Save();
-    } else if (mode == "SaveAs_SEQ") {
+    } else if (mode == fd::Mode::SaveAs_SEQ) {
         Set_Dirs_Folder(files_folder_);
         Seq_Save();
     }
     if (!self || !is_loaded())
         return;
-    if (st.File_OK == 255)
+    if (st.File_OK == Flag_On)
         unload();
     else
         Select_Name();
@@ -826,21 +830,21 @@ void File_Dlg::FD_List_Files_DblClick() {
     File_Dialog_State& st = fd_state();
     st.FD_Dir = dirs_folder_;
     st.File_OK = 0;
-    const QString mode = st.FD_Mode;
+    const fd::Mode mode = Current_Mode();
     const QString name = FD_FileName->text();
-    if (mode == "Open_SYX" || mode == "Open_SEQ") {
+    if (mode == fd::Mode::Open_SYX || mode == fd::Mode::Open_SEQ) {
         if (const std::optional<QString> path = Give_Name(name)) {
             Set_Dirs_Folder(files_folder_);
             Open_Chosen(mode, name, *path);
         }
-    } else if (mode == "SaveAs_SYX") {
+    } else if (mode == fd::Mode::SaveAs_SYX) {
         FD_FileName->setText(q(fd::Default_Ext(s(name), s(st.FD_Ext))));
         Set_Dirs_Folder(files_folder_);
         Tone_Save();
     }
     if (!self || !is_loaded())
         return;
-    if (st.File_OK == 255) {
+    if (st.File_OK == Flag_On) {
         unload();
         return;
     }
@@ -861,10 +865,10 @@ std::optional<QString> File_Dlg::Give_Name(const QString& name) {
     return q(fd::Chosen_Path(s(files_folder_), t.file));
 }
 
-void File_Dlg::Open_Chosen(const QString& mode, const QString& name, const QString& path) {
+void File_Dlg::Open_Chosen(fd::Mode mode, const QString& name, const QString& path) {
     if (fd::Has_Wildcard(s(name)) || !fd::File_Exists(s(path)))
         return;
-    const bool tone = mode == "Open_SYX";
+    const bool tone = mode == fd::Mode::Open_SYX;
     const QPointer<File_Dlg> self(this);
     if (tone)
         SYX_Load(path, "Open");
@@ -873,7 +877,7 @@ void File_Dlg::Open_Chosen(const QString& mode, const QString& name, const QStri
     if (!self)
         return;
     // What was opened is the current file now: nothing previewed is left to detach.
-    if (fd_state().File_OK == 255)
+    if (fd_state().File_OK == Flag_On)
         (tone ? previewed_tone_ : previewed_seq_) = false;
 }
 
@@ -899,8 +903,8 @@ bool File_Dlg::Tone_Save() {
     const QString& target = *chosen;
     bool write = true;
     if (fd::File_Exists(s(target)))
-        write =
-            MsgBox("File exists: " + target + " Overwrite?", 4 + 16, "Write TONE file") == vbYes;
+        write = MsgBox("File exists: " + target + " Overwrite?", vbYesNo + vbCritical,
+                       "Write TONE file") == vbYes;
     bool written = false;
     if (write) {
         Tone_Store& t = tones();
@@ -909,7 +913,7 @@ bool File_Dlg::Tone_Save() {
         t.Tone_Path = target;
         written = SYX_Save();
         if (written) {
-            st.File_OK = 255;
+            st.File_OK = Flag_On;
         } else {
             // A failed write leaves the tone where it was: its old file and its saved flag.
             t.Tone_Path = old_path;
@@ -928,8 +932,8 @@ bool File_Dlg::Seq_Save() {
         return false;
     const QString& target = *chosen;
     const QPointer<File_Dlg> self(this);
-    if (fd::File_Exists(s(target)) &&
-        MsgBox("File exists: " + target + " Overwrite?", 4 + 16, "Write SEQUENCE file") != vbYes)
+    if (fd::File_Exists(s(target)) && MsgBox("File exists: " + target + " Overwrite?",
+                                             vbYesNo + vbCritical, "Write SEQUENCE file") != vbYes)
         return false;
     if (!self || !is_loaded())
         return false;
@@ -942,7 +946,7 @@ bool File_Dlg::Seq_Save() {
         Report_Error(error);
         return false;
     }
-    st.File_OK = 255;
+    st.File_OK = Flag_On;
     return true;
 }
 
@@ -962,12 +966,13 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
     // The senders and loaders below may report and run events: the dialog may close meanwhile.
     const int serial = opening_serial;
     const QPointer<File_Dlg> self(this);
-    if (st.FD_Mode == "Open_SYX") {
+    const fd::Mode mode = Current_Mode();
+    if (mode == fd::Mode::Open_SYX) {
         if (tones().Autosend == 1)
             Seq_SendAllNotesOff();
         SYX_Load(path, "Soundcheck");
         // The loader lets events run: the dialog may have closed meanwhile.
-        if (!self || serial != opening_serial || tones().Tone_Found != 255)
+        if (!self || serial != opening_serial || tones().Tone_Found != Flag_On)
             return;
         previewed_tone_ = true;
         if (Opening_Autoplay() != 1)
@@ -976,13 +981,13 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
             Sound_Check();
         else if (cfg.Soundcheck == 1)
             FD_Start_Click(FD_SYX_Button_Start);
-    } else if (st.FD_Mode == "Open_SEQ") {
+    } else if (mode == fd::Mode::Open_SEQ) {
         const bool loaded = SEQ_Load(path, "Soundcheck");
         if (!self || serial != opening_serial || !loaded)
             return;
         previewed_seq_ = true;
         Draw_Seq_Preview();
-        if (Opening_Autoplay() == 1 && seq().Seq_File_Loaded == 255 &&
+        if (Opening_Autoplay() == 1 && seq().Seq_File_Loaded == Flag_On &&
             midi().MIDI_Out_Enabled == 1) {
             FD_Stop_Click();
             if (!self || serial != opening_serial)
@@ -1022,7 +1027,7 @@ void File_Dlg::FD_SYX_CB_Autoplay_Click() {
     if (on) {
         CB_Enable(FD_SYX_OB_Soundcheck(0));
         const Sequence_State& sq = seq();
-        if (cfg.Soundcheck == 1 || sq.Seq_File_Loaded == 255 || sq.Seq_Saved == 0)
+        if (cfg.Soundcheck == 1 || sq.Seq_File_Loaded == Flag_On || sq.Seq_Saved == 0)
             CB_Enable(FD_SYX_OB_Soundcheck(1));
     } else {
         OB_Disable(FD_SYX_OB_Soundcheck(0));
@@ -1089,7 +1094,7 @@ void File_Dlg::FD_Autoplay_Refresh() {
 
 void File_Dlg::FD_Start_Click(Pic_Box* start) {
     Button_Down(*start);
-    if (midi().MIDI_Out_Enabled == 1 && seq().Seq_File_Loaded == 255)
+    if (midi().MIDI_Out_Enabled == 1 && seq().Seq_File_Loaded == Flag_On)
         FD_Seq_Start();
     else
         Button_Up(*start);
@@ -1121,14 +1126,8 @@ void FD_Seq_Stop() {
 // ---- Tone backup ----
 
 void Tone_Backup() {
-    Tone_Store& t = tones();
     File_Dialog_State& st = fd_state();
-    if (t.Synth_Name != "Alpha Juno") {
-        std::copy(std::begin(t.Tone_Data), std::end(t.Tone_Data), std::begin(st.Backup_Tone));
-        std::copy(std::begin(t.Patch_Data), std::end(t.Patch_Data), std::begin(st.Backup_Patch));
-    } else {
-        std::copy(std::begin(t.Juno_Data), std::end(t.Juno_Data), std::begin(st.Backup_Juno));
-    }
+    Tone_Copy_Take(st.Backup_Tone, st.Backup_Patch, st.Backup_Juno);
     st.Backup_Taken = true;
 }
 
@@ -1137,12 +1136,7 @@ void Tone_Restore() {
     if (!st.Backup_Taken)
         return;
     Tone_Store& t = tones();
-    if (t.Synth_Name == "Alpha Juno") {
-        std::copy(std::begin(st.Backup_Juno), std::end(st.Backup_Juno), std::begin(t.Juno_Data));
-    } else {
-        std::copy(std::begin(st.Backup_Tone), std::end(st.Backup_Tone), std::begin(t.Tone_Data));
-        std::copy(std::begin(st.Backup_Patch), std::end(st.Backup_Patch), std::begin(t.Patch_Data));
-    }
+    Tone_Copy_Put_Back(st.Backup_Tone, st.Backup_Patch, st.Backup_Juno);
     Tone_Replaced();
     t.Display_Lock = 0;
     if (tones().Autosend == 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/file_dialog_rules.h"
 #include "platform/forms.h"
 #include "platform/pic_box.h"
 
@@ -119,9 +120,11 @@ class File_Dlg : public Form {
     // Gives the file list the name box's text: a folder part moves it, a pattern becomes its
     // pattern. The path of the named file in the list's folder, or none after a reported error.
     std::optional<QString> Give_Name(const QString& name);
-    // Opens the chosen tone ("Open_SYX") or sequence file, when the name is no pattern and the
-    // file is there.
-    void Open_Chosen(const QString& mode, const QString& name, const QString& path);
+    // The task FD_Mode names now: a Save As asked for from within an opening changes it.
+    fd::Mode Current_Mode() const;
+    // Opens the chosen tone (Open_SYX) or sequence file, when the name is no pattern and the file
+    // is there.
+    void Open_Chosen(fd::Mode mode, const QString& name, const QString& path);
     // The file a save writes: the name box's path, or none when the box holds a pattern (then
     // listed) or only the default extension.
     std::optional<QString> Save_Target(const QString& all_files);

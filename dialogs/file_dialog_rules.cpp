@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -13,21 +14,41 @@ namespace fd {
 
 const char* const All_Files_Filter = "All Files (*.*)";
 
-Mode_Setup Setup_For_Mode(const std::string& mode) {
-    if (mode == "Open_SYX")
+Mode Mode_From_Name(const std::string& name) {
+    const std::pair<const char*, Mode> names[] = {
+        {"Open_SYX", Mode::Open_SYX}, {"SaveAs_SYX", Mode::SaveAs_SYX},
+        {"Open_SEQ", Mode::Open_SEQ}, {"SaveAs_SEQ", Mode::SaveAs_SEQ},
+        {"Open_OSC", Mode::Open_OSC},
+    };
+    for (const auto& [text, mode] : names)
+        if (name == text)
+            return mode;
+    return Mode::Unknown;
+}
+
+Mode_Setup Setup_For_Mode(Mode mode) {
+    switch (mode) {
+    case Mode::Open_SYX:
         return {true, "Open Tone File", "Sysex (*.SYX)", Panel::Syx, ".syx", Kind_Dir::Tones};
-    if (mode == "Open_SEQ")
+    case Mode::Open_SEQ:
         return {true,   "Open Sequencer File", "Sequence (*.SEQ)", Panel::Seq,
                 ".seq", Kind_Dir::Sequences};
-    if (mode == "Open_OSC")
+    case Mode::Open_OSC:
         return {true,   "Open Oscillator File", "Oscillator (*.OSC)", Panel::Osc,
                 ".osc", Kind_Dir::Oscillators};
-    if (mode == "SaveAs_SYX")
+    case Mode::SaveAs_SYX:
         return {true, "Save Tone File", "Sysex (*.SYX)", Panel::Syx, ".syx", Kind_Dir::Tones, true};
-    if (mode == "SaveAs_SEQ")
+    case Mode::SaveAs_SEQ:
         return {true,   "Save Sequencer File", "Sequence (*.SEQ)", Panel::Seq,
                 ".seq", Kind_Dir::Sequences};
+    case Mode::Unknown:
+        break;
+    }
     return {};
+}
+
+Mode_Setup Setup_For_Mode(const std::string& mode) {
+    return Setup_For_Mode(Mode_From_Name(mode));
 }
 
 std::string Ext_For_Filter(const std::string& entry) {

@@ -25,6 +25,12 @@ struct Mode_Setup {
 
 extern const char* const All_Files_Filter;
 
+// The dialog's tasks. FD_Mode holds a task's name ("Open_SYX", "SaveAs_SEQ", ...), the value the
+// callers store; the dialog reads it once as it opens.
+enum class Mode { Unknown, Open_SYX, SaveAs_SYX, Open_SEQ, SaveAs_SEQ, Open_OSC };
+Mode Mode_From_Name(const std::string& name);
+
+Mode_Setup Setup_For_Mode(Mode mode);
 Mode_Setup Setup_For_Mode(const std::string& mode);
 
 // "Sysex (*.SYX)" gives ".SYX"; any other entry gives "" (the extension stays as it was).

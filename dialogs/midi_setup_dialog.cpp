@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_input.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_rules.h"
@@ -9,7 +10,6 @@
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
-#include "core/file_dialog_state.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -198,8 +198,8 @@ void MIDI_Setup::Cmd_OK_Click() {
     m.MIDI_Channel = (channel_typed_ || entry < 0) ? 1 : entry + 1;
     app().MIDI_Setup_Needed = 0;
     if (m.MIDI_Out_Enabled != 0)
-        MsgBox(QString::fromStdString(MIDI_Reminder_Text(tones().Synth_Name.toStdString())), 64,
-               MIDI_Reminder_Title);
+        MsgBox(QString::fromStdString(MIDI_Reminder_Text(tones().Synth_Name.toStdString())),
+               vbInformation, MIDI_Reminder_Title);
     closed_by_ok_ = true;
     unload();
 }

@@ -100,7 +100,7 @@ void TName::Cmd_OK_Click() {
         t.Juno_Data[36 + i] = Juno_Char_From_Ascii(codes[i]);
 
     if (t.Autosend == 1 && midi().MIDI_Out_Enabled == 1) {
-        const bool juno = t.Synth_Name == QLatin1String("Alpha Juno");
+        const bool juno = synth_is_juno();
         std::array<std::uint8_t, Tone_Name_Length> values;
         const std::uint8_t* from = juno ? t.Juno_Data + 36 : t.Tone_Data;
         std::copy(from, from + Tone_Name_Length, values.begin());

@@ -171,7 +171,7 @@ void Patch::wire_events() {
 void Patch::Form_Load() {
     Focus_Off();
     use_dialog_border();
-    editors().Patch_Window_Open = 255;
+    editors().Patch_Window_Open = Flag_On;
     Patch_Pics();
     Redraw();
     editors().Blink_Phase = 0;

@@ -32,7 +32,7 @@ void Connect_Sequence_Buttons(const Sequence_Buttons& c) {
 
 bool Seq_Can_Start() {
     const auto& s = seq();
-    return s.Seq_File_Loaded == 255 || s.Seq_Saved == 0;
+    return s.Seq_File_Loaded == Flag_On || s.Seq_Saved == 0;
 }
 
 void Keys_Pic_MouseDown(const Sequence_Buttons& c, int Button) {

@@ -23,7 +23,7 @@ bool Display_Font_Init() {
     if (AddFontResourceA(path) == 0) {
         MsgBox(QStringLiteral("Error: Could not load font ") + path +
                    QStringLiteral("\nUsing default font."),
-               16, QStringLiteral("Polvane"));
+               vbCritical, QStringLiteral("Polvane"));
         return false;
     }
     panel().Font_Loaded = true;
@@ -34,7 +34,7 @@ void Display_Font_Remove() {
     if (!panel().Font_Loaded)
         return;
     if (RemoveFontResourceA(display_font_path()) == 0)
-        MsgBox(QStringLiteral("Error  ") + QString::number(GetLastError()), 16,
+        MsgBox(QStringLiteral("Error  ") + QString::number(GetLastError()), vbCritical,
                QStringLiteral("Polvane"));
     panel().Font_Loaded = false;
 }

@@ -71,7 +71,7 @@ void Focus_Off() {
         pointer->setPicture(Buttons(4));
     } else if (tag == QLatin1String("led")) {
         c->setPicture(LED(0));
-        if (editors().Patch_Window_Open == 255)
+        if (editors().Patch_Window_Open == Flag_On)
             relight_patch_leds();
     }
     s.Knob_Last_X = 0;

@@ -56,16 +56,16 @@ int show_msgbox(const MsgBox_Call& call) {
     box.setWindowTitle(call.title.isEmpty() ? QStringLiteral("Polvane") : call.title);
     box.setText(display_text(call.text));
     switch (call.style & 0x70) {
-    case 16:
+    case vbCritical:
         box.setIcon(QMessageBox::Critical);
         break;
-    case 32:
+    case vbQuestion:
         box.setIcon(QMessageBox::Question);
         break;
-    case 48:
+    case vbExclamation:
         box.setIcon(QMessageBox::Warning);
         break;
-    case 64:
+    case vbInformation:
         box.setIcon(QMessageBox::Information);
         break;
     default:
@@ -77,24 +77,24 @@ int show_msgbox(const MsgBox_Call& call) {
     };
     std::vector<Choice> choices;
     switch (call.style & 7) {
-    case 1:
+    case vbOKCancel:
         choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case 2:
+    case vbAbortRetryIgnore:
         choices = {{QMessageBox::Abort, vbAbort},
                    {QMessageBox::Retry, vbRetry},
                    {QMessageBox::Ignore, vbIgnore}};
         box.esc_allowed = false;
         break;
-    case 3:
+    case vbYesNoCancel:
         choices = {
             {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case 4:
+    case vbYesNo:
         choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
         box.esc_allowed = false;
         break;
-    case 5:
+    case vbRetryCancel:
         choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
         break;
     default:
@@ -105,8 +105,8 @@ int show_msgbox(const MsgBox_Call& call) {
     for (const auto& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
-    // Second and third buttons are defaults when the style asks for them (256, 512).
-    const int default_index = (call.style >> 8) & 3;
+    // Second and third buttons are defaults when the style asks for them.
+    const int default_index = (call.style / vbDefaultButton2) & 3;
     if (default_index < int(choices.size()))
         box.setDefaultButton(choices[default_index].button);
     if (!box.esc_allowed)

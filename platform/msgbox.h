@@ -2,6 +2,22 @@
 #include <QString>
 #include <functional>
 
+// Styles of a message box, as the old toolkit numbered them: the buttons plus an icon.
+enum {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
 // Answers of a message box, as the old toolkit numbered them.
 enum { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
@@ -13,9 +29,8 @@ struct MsgBox_Call {
 
 using MsgBox_Presenter = std::function<int(const MsgBox_Call&)>;
 
-// The one way any code asks or tells the user something. Style = buttons (0 OK, 3 Yes/No/Cancel,
-// 4 Yes/No) + icon (16 stop, 32 question, 48 exclamation, 64 information); an empty title shows
-// the program's.
+// The one way any code asks or tells the user something. Style = buttons + icon, from the styles
+// above; an empty title shows the program's.
 int MsgBox(const QString& text, int style = 0, const QString& title = {});
 
 // True while a box is waiting for its answer: timers that would show boxes of their own wait.

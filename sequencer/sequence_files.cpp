@@ -37,19 +37,19 @@ bool SEQ_Load(const QString& path, const QString& mode) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MsgBox(File_Error_Text(Err_Access, file.errorString()), 16);
+        MsgBox(File_Error_Text(Err_Access, file.errorString()), vbCritical);
         return false;
     }
     const QByteArray bytes = file.read(Seq_File_Size);
     if (file.error() != QFileDevice::NoError) {
-        MsgBox(File_Error_Text(Err_Access, file.errorString()), 16);
+        MsgBox(File_Error_Text(Err_Access, file.errorString()), vbCritical);
         return false;
     }
     const auto image =
         Seq_Parse(reinterpret_cast<const uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
     if (!image) {
         if (open)
-            MsgBox(QStringLiteral("Wrong SEQUENCE format!"), 16);
+            MsgBox(QStringLiteral("Wrong SEQUENCE format!"), vbCritical);
         return false;
     }
 
@@ -63,22 +63,22 @@ bool SEQ_Load(const QString& path, const QString& mode) {
         Seq_Base_From(s.Seq_Range_Index, Seq_Trans_From_Base(image->base_note)));
     Seq_Set_Interval(s.Seq_Tempo_Value);
     // A preview replaces the held sequence too: the open window shows what now plays and edits.
-    Sequencer* window = s.Seq_Window_Open == 255 ? loaded_form<Sequencer>() : nullptr;
+    Sequencer* window = s.Seq_Window_Open == Flag_On ? loaded_form<Sequencer>() : nullptr;
     if (window)
         window->Show_File_Settings();
     for (int i = 0; i < Seq_Cell_Count; ++i)
         s.Seq_Data[i] = image->cells[std::size_t(i)];
     if (window)
         window->Seq_Redraw();
-    s.Seq_File_Loaded = 255;
+    s.Seq_File_Loaded = Flag_On;
     if (!open)
         return true;
 
     emit notifier().sequence_savable(true);
     Recent_Seq_Add(path);
     s.Seq_Path = path;
-    fd_state().File_OK = 255;
-    s.Seq_Saved = 255;
+    fd_state().File_OK = Flag_On;
+    s.Seq_Saved = Flag_On;
     emit notifier().sequence_playable(true);
     return true;
 }
@@ -89,7 +89,7 @@ bool SEQ_Save(QString* error) {
         if (error)
             *error = text;
         else
-            MsgBox(text, 16);
+            MsgBox(text, vbCritical);
         return false;
     };
     const QFileInfo info(s.Seq_Path);
@@ -127,7 +127,7 @@ bool SEQ_Save(QString* error) {
     if (Sequencer* window = loaded_form<Sequencer>())
         window->Set_Caption();
     emit notifier().sequence_savable(true);
-    s.Seq_Saved = 255;
+    s.Seq_Saved = Flag_On;
     return true;
 }
 
@@ -141,9 +141,10 @@ int Seq_Ask_Save() {
     auto& s = seq();
     if (s.Seq_Saved != 0)
         return 0;
-    const int answer = MsgBox(QStringLiteral("Save actual SEQUENCE first?"), 35);
+    const int answer =
+        MsgBox(QStringLiteral("Save actual SEQUENCE first?"), vbYesNoCancel + vbQuestion);
     if (answer == vbNo)
-        s.Seq_Saved = 255;
+        s.Seq_Saved = Flag_On;
     else if (answer == vbYes)
         SEQ_SaveAs();
     return answer;
@@ -156,7 +157,7 @@ void Seq_Clear() {
         Seq_Stop(Seq_Output::Keep_Open);
     for (auto& cell : s.Seq_Data)
         cell = 0;
-    s.Seq_Saved = 255;
+    s.Seq_Saved = Flag_On;
     s.Seq_File.clear();
     s.Seq_Range_Index = 2;
     s.Seq_Tempo_Value = 30;

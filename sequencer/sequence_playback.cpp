@@ -23,7 +23,7 @@ void Seq_Tmr_Timer() {
     Seq_Position pos{s.Seq_Step, s.Seq_Prev_Step, s.Seq_Direction};
     bool stopped = false;
     Seq_Tick_Step(pos, window->Seq_Mode(), Rnd, [&](int step, int prev_step) {
-        if (s.Seq_Window_Open == 255 && window && window->is_loaded()) {
+        if (s.Seq_Window_Open == Flag_On && window && window->is_loaded()) {
             window->Seq_Clock(prev_step).setPicture(Seq_LED(0));
             window->Seq_Clock(step).setPicture(Seq_LED(1));
         }

@@ -268,7 +268,7 @@ void Sequencer::Form_Load() {
     // A place remembered in a larger main window or on another screen would hide the window.
     frame()->move(
         visible_place(*frame(), {twips_to_pixels(s.Seq_Left), twips_to_pixels(s.Seq_Top)}, {0, 0}));
-    s.Seq_Window_Open = 255;
+    s.Seq_Window_Open = Flag_On;
     Set_Caption();
     Seq_New->setPicture(::Seq_Keys(0));
     Seq_Matrix->move(44, 20);
@@ -450,13 +450,13 @@ void Sequencer::Seq_New_MouseDown(int, int, float, float) {
     Seq_New_Pic->move(9, 4);
     if (const int answer = Seq_Ask_Save()) {
         if (answer == vbYes && seq().Seq_Saved == 0)
-            MsgBox(QStringLiteral("Sequence not saved."), 48);
+            MsgBox(QStringLiteral("Sequence not saved."), vbExclamation);
         if (self && is_loaded()) {
             Seq_New->setPicture(::Seq_Keys(0));
             Seq_New_Pic->move(8, 3);
         }
     }
-    if (seq().Seq_Saved == 255)
+    if (seq().Seq_Saved == Flag_On)
         Seq_Clear();
 }
 
