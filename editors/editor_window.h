@@ -2,6 +2,10 @@
 #include "platform/forms.h"
 #include "platform/vb_timer.h"
 
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
 #include <vector>
 
 class QLineEdit;
@@ -79,17 +83,36 @@ class Editor : public Form {
     Pic_Box* Pic_Vorlan;
 
     enum class Control_Kind { Slider, Lever, Coarse_Knob, Fine_Knob, Toggle };
+    // How the redraw places a control for its byte: a slider by its travel, a four-position lever
+    // of the upper (A) or lower (B) row, a lever of `stops` positions of `band` bytes each
+    // (its Top stays for a byte above 127), a knob by its pointer.
+    enum class Redraw { Slider, Row_A_Lever, Row_B_Lever, Banded, Knob };
     struct Param_Control {
         Pic_Box* control;
         int p; // index into Tone_Data
         Control_Kind kind;
-        int top; // pixel constants of a slider's or lever's rules
+        int top; // Tops of the highest and lowest stops, the pixel constants of the rules
         int bottom;
+        int left; // the column the layout puts it in
+        Redraw redraw;
+        int stops;
+        int band;
     };
-    // The 44 parameter controls (41 sliders and levers, 3 knob bodies), in
-    // parameter order.
+    // The 44 parameter controls (41 sliders and levers, 3 knob bodies), in parameter order: one
+    // table drives their pictures, places, redraw and events.
     const std::vector<Param_Control>& parameter_table() const { return params_; }
     std::vector<Pic_Box*> parameter_controls() const;
+    // The pointer inside a knob body.
+    Pic_Box* pointer_of(Pic_Box* knob) const;
+
+    // The knob bodies, logos, sequence buttons, keyboard picture and name box: placed at `loaded`
+    // by the picture set-up, moved to `shown` by the layout.
+    struct Fixed_Control {
+        QWidget* control;
+        QRect loaded;
+        QPoint shown;
+    };
+    const std::vector<Fixed_Control>& fixed_table() const { return fixed_; }
 
     // Parameter edit and send: every gesture ends here.
     void Set_Param(int p, int v);
@@ -122,4 +145,5 @@ class Editor : public Form {
     void Blink_Focus();
 
     std::vector<Param_Control> params_;
+    std::vector<Fixed_Control> fixed_;
 };

@@ -30,15 +30,19 @@ void Knob_Draw(const QString& tag, int16_t centre_top, int16_t centre_left, int1
     } else {
         return;
     }
-    Pic_Box* pointer = find_control(find_loaded_form(QString::fromLatin1(window)),
-                                    QString::fromLatin1(name));
-    if (!pointer)
-        return;
-    const PointerPos pos = knob_pointer_pos(centre_left, centre_top, step, s.Knob_Disp);
-    pointer->setVisible(false);
-    pointer->setTop(pos.top);
-    pointer->setLeft(pos.left);
-    pointer->setVisible(true);
+    if (Pic_Box* pointer =
+            find_control(find_loaded_form(QString::fromLatin1(window)), QString::fromLatin1(name)))
+        Knob_Draw(*pointer, s.Knob_Disp, centre_top, centre_left, step);
+}
+
+void Knob_Draw(Pic_Box& pointer, double disp, int16_t centre_top, int16_t centre_left,
+               int16_t step) {
+    panel().Knob_Disp = disp;
+    const PointerPos pos = knob_pointer_pos(centre_left, centre_top, step, disp);
+    pointer.setVisible(false);
+    pointer.setTop(pos.top);
+    pointer.setLeft(pos.left);
+    pointer.setVisible(true);
 }
 
 void Knob_Move(int16_t centre_left, int16_t centre_top, int16_t step) {
