@@ -5,7 +5,6 @@
 #include "platform/system.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 
@@ -39,13 +38,7 @@ void Dialog_End() {
 }
 
 void Dialog_Wait() {
-    QEventLoop loop;
-    QObject::connect(&notifier(), &Notifier::dialog_ended, &loop, &QEventLoop::quit);
-    while (!app().Open_Dialog.isEmpty()) {
-        // -1: the application is quitting and no loop runs any more.
-        if (loop.exec() != 0)
-            break;
-    }
+    Wait_Until([] { return app().Open_Dialog.isEmpty(); });
 }
 
 void Menus_Disable() {

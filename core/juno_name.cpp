@@ -1,5 +1,7 @@
 #include "core/juno_name.h"
 
+#include "core/blanks.h"
+
 #include <cctype>
 
 uint8_t Juno_Char_From_Ascii(uint8_t c) {
@@ -30,9 +32,5 @@ std::string juno_name_text(const uint8_t* codes, int count) {
     std::string text;
     for (int i = 0; i < count; ++i)
         text += static_cast<char>(std::toupper(Juno_Char_To_Ascii(codes[i])));
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    return std::string(Trim_Blanks(text));
 }

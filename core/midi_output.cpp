@@ -6,9 +6,6 @@
 #include "platform/msgbox.h"
 #include "platform/system.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include <algorithm>
 
 namespace {
@@ -24,12 +21,6 @@ int channel() {
 std::uint32_t pack(int status, int data1, int data2) {
     return static_cast<std::uint32_t>(status) | static_cast<std::uint32_t>(data1) << 8 |
            static_cast<std::uint32_t>(data2) << 16;
-}
-
-void wait_events(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace
@@ -71,7 +62,7 @@ void MIDI_Out_Close() {
         result = platform::midiOutClose(m.MIDI_Out_Handle);
         if (result != platform::MIDI_ERR_STILL_PLAYING)
             break;
-        wait_events(CLOSE_RETRY_MS);
+        Wait_Events(CLOSE_RETRY_MS);
     }
     // Marked closed before the report, so the error rule's own close does not try it again.
     m.MIDI_Out_Handle = -1;

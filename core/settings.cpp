@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "core/app_state.h"
+#include "core/blanks.h"
 #include "core/editor_state.h"
 #include "core/file_dialog_state.h"
 #include "core/leading_number.h"
@@ -45,20 +46,6 @@ void report_unwritable(const QString& error) {
     MsgBox(QStringLiteral("The settings could not be saved to ") + app().INI_Path +
                QStringLiteral(": ") + error,
            vbExclamation);
-}
-
-bool is_blank(QChar c) {
-    return c == QLatin1Char(' ');
-}
-
-QString trim_blanks(const QString& s) {
-    int b = 0;
-    int e = s.size();
-    while (b < e && is_blank(s[b]))
-        ++b;
-    while (e > b && is_blank(s[e - 1]))
-        --e;
-    return s.mid(b, e - b);
 }
 
 double number(const QString& text) {
@@ -154,7 +141,7 @@ QString INI_Read(const QString& section, const QString& key, const QString& fall
 }
 
 void INI_Write(const QString& section, const QString& key, const QString& value) {
-    settings_file().write(section, key, trim_blanks(value));
+    settings_file().write(section, key, Trim_Blanks(value));
     if (open_batches() > 0)
         return;
     QString error;
@@ -184,13 +171,18 @@ QString& Add_Backslash(QString& path) {
     while (trimmed.endsWith(QLatin1Char(' ')))
         trimmed.chop(1);
     if (!trimmed.endsWith(QDir::separator()) && !trimmed.endsWith(QLatin1Char('/')))
-        path = trim_blanks(path) + QDir::separator();
+        path = Trim_Blanks(path) + QDir::separator();
     return path;
+}
+
+QString Trim_Blanks(const QString& text) {
+    const auto [first, last] = Blank_Trimmed_Span(text);
+    return text.mid(qsizetype(first), qsizetype(last - first));
 }
 
 QString Trim_Null(const QString& text) {
     const int nul = text.indexOf(QChar(0));
-    return trim_blanks(nul < 0 ? text : text.left(nul));
+    return Trim_Blanks(nul < 0 ? text : text.left(nul));
 }
 
 double Windows_Version() {

@@ -24,6 +24,8 @@ class INI_Write_Batch {
 // Appends the platform's folder separator unless the path already ends in one; changes the path
 // in place and returns it.
 QString& Add_Backslash(QString& path);
+// The text without the blanks (spaces only) at both ends.
+QString Trim_Blanks(const QString& text);
 // The text cut at its first NUL and trimmed of blanks.
 QString Trim_Null(const QString& text);
 // The system version as major + minor / 100.

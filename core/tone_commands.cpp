@@ -5,6 +5,7 @@
 #include "core/midi_state.h"
 #include "core/notifier.h"
 #include "core/random_numbers.h"
+#include "core/settings.h"
 #include "core/sysex_codec.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
@@ -38,13 +39,7 @@ QString tone_name_from_bytes(const uint8_t* name_bytes) {
     QString name;
     for (int i = 0; i < 10 && name_bytes[i] != 0; ++i)
         name += QChar(name_bytes[i]);
-    int first = 0;
-    int last = name.size();
-    while (first < last && name[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && name[last - 1] == QLatin1Char(' '))
-        --last;
-    return name.mid(first, last - first).toUpper();
+    return Trim_Blanks(name).toUpper();
 }
 
 void Tone_Replaced() {

@@ -10,14 +10,12 @@
 #include "core/syx_format.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
-#include "platform/file_errors.h"
 #include "platform/msgbox.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -185,21 +183,9 @@ bool SYX_Save() {
         MsgBox(QStringLiteral("Wrong filename!"), vbCritical);
         return false;
     }
-    QSaveFile file(t.Tone_Path);
-    errno = 0;
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        // Flushed here: commit() does not notice a buffer that fails to reach the disk.
-        ok = file.write(reinterpret_cast<const char*>(t.SysEx_Buffer), n) == n && file.flush() &&
-             file.commit();
-        const int system_error = errno;
-        if (!ok) {
-            MsgBox(Save_Error_Text(file, system_error), vbCritical);
-            file.cancelWriting();
-            return false;
-        }
-    } else {
-        MsgBox(Save_Error_Text(file, errno), vbCritical);
+    if (const auto failure = Write_Whole_File(
+            t.Tone_Path, QByteArray(reinterpret_cast<const char*>(t.SysEx_Buffer), n))) {
+        MsgBox(failure->numbered, vbCritical);
         return false;
     }
     Recent_Tone_Add(t.Tone_Path);

@@ -1,5 +1,7 @@
 #include "core/tone_name_rules.h"
 
+#include "core/blanks.h"
+
 namespace {
 
 bool is_printable_ascii(char c) {
@@ -21,19 +23,14 @@ std::string TName_Clean(std::string_view typed) {
     for (char c : typed)
         if (is_printable_ascii(c))
             kept += c;
-    const auto first = kept.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const auto last = kept.find_last_not_of(' ');
-    std::string name = kept.substr(first, last - first + 1);
+    std::string name(Trim_Blanks(kept));
     if (name.size() > Tone_Name_Length)
         name.resize(Tone_Name_Length);
     for (char& c : name)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     // Trailing blanks left by the cut would only pad the name again.
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
+    return std::string(Trim_Blanks(name));
 }
 
 std::array<std::uint8_t, Tone_Name_Length> TName_Codes(std::string_view name) {

@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -1003,8 +1002,7 @@ void File_Dlg::Sound_Check() {
     app().Display_Tick = 0;
     Timer_Display().setEnabled(true);
     QPointer<File_Dlg> self(this);
-    while (app().Display_Tick == 0 && serial == opening_serial)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Wait_Until([serial] { return app().Display_Tick != 0 || serial != opening_serial; });
     if (!self || serial != opening_serial) {
         // The dialog closed during the wait: its all-notes-off has gone out, and a note now
         // would hang.

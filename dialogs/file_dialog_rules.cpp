@@ -1,5 +1,6 @@
 #include "dialogs/file_dialog_rules.h"
 
+#include "core/blanks.h"
 #include "panel/knob_rules.h"
 
 #include <algorithm>
@@ -84,10 +85,7 @@ Kind_Dir Kind_For_Pattern(const std::string& pattern) {
 }
 
 std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+    return std::string(Trim_Blanks(s));
 }
 
 static bool Is_Separator(char c) {

@@ -1,7 +1,8 @@
 #include "platform/profile.h"
 
+#include "platform/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,16 +32,13 @@ bool Profile_File::save(QString* error) {
     if (!changed_)
         return true;
     const std::string text = text_.text();
-    QSaveFile file(path_);
-    // Flushed first: commit() does not notice a buffer that fails to reach the disk.
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        file.flush() && file.commit()) {
+    const auto failure =
+        Write_Whole_File(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    if (!failure) {
         changed_ = false;
         return true;
     }
     if (error)
-        *error = file.errorString();
+        *error = failure->description;
     return false;
 }

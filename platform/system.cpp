@@ -1,7 +1,10 @@
 #include "platform/system.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 int clicks = 0;
@@ -10,6 +13,27 @@ QString folder_override;
 
 void Do_Events() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Wait_Events(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Wait_Until(const std::function<bool()>& done) {
+    QEventLoop loop;
+    // The loop is about to sleep: the events that were due have run.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, [&] {
+                         if (done())
+                             loop.quit();
+                     });
+    while (!done()) {
+        // -1: the application is quitting and no loop runs any more.
+        if (loop.exec() != 0)
+            break;
+    }
 }
 
 void click_sound() {

@@ -2,8 +2,17 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 // Lets pending window events run once.
 void Do_Events();
+
+// Lets window events run for `ms` milliseconds: a pause that keeps the program alive.
+void Wait_Events(int ms);
+
+// Lets window events run until `done` holds, asking it again each time the events that were due
+// have run; returns early when the application is quitting. Never spins: between events it sleeps.
+void Wait_Until(const std::function<bool()>& done);
 
 // The system's default sound, played while a dialog refuses a click; counted for tests.
 void click_sound();

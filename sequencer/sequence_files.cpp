@@ -9,14 +9,13 @@
 #include "platform/file_errors.h"
 #include "platform/msgbox.h"
 #include "platform/vb_timer.h"
+#include "platform/whole_file.h"
 #include "sequencer/sequence_file.h"
 #include "sequencer/sequencer_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
 
 QString Seq_File_Name(const QString& path) {
     QString dir = fd_state().Sequences_Dir.trimmed();
@@ -111,16 +110,8 @@ bool SEQ_Save(QString* error) {
             content += previous.mid(content.size());
     }
 
-    QSaveFile file(s.Seq_Path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(Save_Error_Text(file, errno));
-    // Flushed first: commit() does not notice a buffer that fails to reach the disk.
-    if (file.write(content) != content.size() || !file.flush() || !file.commit()) {
-        const QString text = Save_Error_Text(file, errno);
-        file.cancelWriting();
-        return fail(text);
-    }
+    if (const auto failure = Write_Whole_File(s.Seq_Path, content))
+        return fail(failure->numbered);
 
     Recent_Seq_Add(s.Seq_Path);
     s.Seq_File = Seq_File_Name(s.Seq_Path);

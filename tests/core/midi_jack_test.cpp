@@ -5,6 +5,7 @@
 #include "core/midi_output.h"
 #include "platform/midi.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/jack_receiver.h"
 #include "tests/support/msgbox_recorder.h"
 
 #include <QElapsedTimer>
@@ -17,32 +18,6 @@
 #include <iterator>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// The messages in jack_midi_dump's output: each line "  time: hex bytes  description".
-std::vector<Bytes> received(const QString& path) {
-    QFile file(path);
-    std::vector<Bytes> messages;
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const int colon = line.indexOf(':');
-        if (colon < 0)
-            continue;
-        Bytes bytes;
-        for (const QByteArray& token : line.mid(colon + 1).simplified().split(' ')) {
-            bool ok = false;
-            const int value = token.toInt(&ok, 16);
-            if (token.size() != 2 || !ok)
-                break;
-            bytes.push_back(static_cast<std::uint8_t>(value));
-        }
-        if (!bytes.empty())
-            messages.push_back(bytes);
-    }
-    return messages;
-}
 
 Bytes jx8p_dump(int channel) {
     std::ifstream file(POLVANE_FIXTURES "/jx8p-factory-bank.syx", std::ios::binary);
@@ -57,14 +32,6 @@ Bytes jx8p_dump(int channel) {
                       7,    0xF7};
     dump.insert(dump.end(), patch.begin(), patch.end());
     return dump;
-}
-
-bool port_listed(const std::string& port) {
-    const unsigned count = platform::midiOutGetNumDevs();
-    for (unsigned i = 0; i < count; ++i)
-        if (platform::midiOutGetDevCaps(i) == port)
-            return true;
-    return false;
 }
 
 TEST(MidiJack, TheBytesArriveExactlyAndAReceiverThatQuitsIsReportedOnce) {
@@ -88,7 +55,7 @@ TEST(MidiJack, TheBytesArriveExactlyAndAReceiverThatQuitsIsReportedOnce) {
     ASSERT_EQ(midi().MIDI_Out_Caps.value(midi().MIDI_Out_Index), port);
     boxes.calls.clear();
 
-    const std::size_t before = received(dump_file).size();
+    const std::size_t before = jack_dump_file(dump_file).size();
     MIDI_SendNote(60, 100);
     MIDI_All_Notes_Off();
     const Bytes dump = jx8p_dump(3);
@@ -101,7 +68,7 @@ TEST(MidiJack, TheBytesArriveExactlyAndAReceiverThatQuitsIsReportedOnce) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 5000) {
-        const auto all = received(dump_file);
+        const auto all = jack_dump_file(dump_file);
         got.assign(all.begin() + std::min(before, all.size()), all.end());
         if (got.size() >= expected.size())
             break;
@@ -113,9 +80,9 @@ TEST(MidiJack, TheBytesArriveExactlyAndAReceiverThatQuitsIsReportedOnce) {
     ASSERT_GT(dump_pid, 0);
     ASSERT_EQ(::kill(dump_pid, SIGTERM), 0);
     waited.restart();
-    while (waited.elapsed() < 5000 && port_listed(port.toStdString()))
+    while (waited.elapsed() < 5000 && output_device_named(port.toStdString()) >= 0)
         run_for(20);
-    ASSERT_FALSE(port_listed(port.toStdString())) << "the receiver has quit";
+    ASSERT_FALSE(output_device_named(port.toStdString()) >= 0) << "the receiver has quit";
 
     for (int i = 0; i < 5; ++i) {
         MIDI_SendNote(60 + i, 100);

@@ -1,4 +1,5 @@
 #include "core/syx_format.h"
+#include "tests/support/midi_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,40 +8,9 @@
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<uint8_t>;
 using Kind = SyxMessage::Kind;
 
 namespace {
-
-Bytes tone_message(uint8_t device = 0, uint8_t model = 0x21, uint8_t fill = 10) {
-    Bytes m = {0xF0, 0x41, 0x35, device, model, 0x20, 0x01};
-    for (int i = 0; i < 59; ++i)
-        m.push_back(static_cast<uint8_t>(fill + i));
-    m.push_back(0xF7);
-    return m;
-}
-
-Bytes patch_message(uint8_t device = 0, uint8_t first = 1) {
-    Bytes m = {0xF0, 0x41, 0x36, device, 0x21, 0x30, 0x01};
-    for (uint8_t k = 0; k < 7; ++k) {
-        m.push_back(k);
-        m.push_back(static_cast<uint8_t>(first + k));
-    }
-    m.push_back(0xF7);
-    return m;
-}
-
-Bytes join(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-Bytes cut(Bytes b, size_t size) {
-    b.resize(size);
-    return b;
-}
 
 std::vector<Kind> kinds(const std::vector<SyxMessage>& found) {
     std::vector<Kind> k;
@@ -75,26 +45,28 @@ TEST(Jx8pScanner, RecognisesToneAndPatchMessages) {
     const Bytes unrelated = {0xF0, 0x43, 0x10, 0x01, 0x02, 0x03, 0x04, 0x05, 0xF7};
     const ScanCase cases[] = {
         {"tone file written on channel 5",
-         join({tone_message(4), patch_message(4)}),
+         join({jx8p_tone_message(4), jx8p_patch_message(4)}),
          {Kind::Tone, Kind::Patch}},
         {"MKS-70 model byte",
-         join({tone_message(0, 0x24), patch_message()}),
+         join({jx8p_tone_message(0, 0x24), jx8p_patch_message()}),
          {Kind::Other, Kind::Other}},
-        {"patch before tone", join({patch_message(), tone_message()}), {Kind::Other, Kind::Tone}},
+        {"patch before tone",
+         join({jx8p_patch_message(), jx8p_tone_message()}),
+         {Kind::Other, Kind::Tone}},
         {"unrelated message first: patch no longer counts",
-         join({unrelated, tone_message(), patch_message()}),
+         join({unrelated, jx8p_tone_message(), jx8p_patch_message()}),
          {Kind::Other, Kind::Tone, Kind::Other}},
         {"two tones, patch after the second",
-         join({tone_message(), tone_message(), patch_message()}),
+         join({jx8p_tone_message(), jx8p_tone_message(), jx8p_patch_message()}),
          {Kind::Tone, Kind::Tone, Kind::Other}},
-        {"bytes outside messages", join({{0x00, 0x7F, 0xF7}, tone_message()}), {Kind::Tone}},
-        {"tone cut short by the end of the file", cut(tone_message(), 40), {Kind::Other}},
-        {"tone missing only its F7", cut(tone_message(), 66), {Kind::Tone}},
+        {"bytes outside messages", join({{0x00, 0x7F, 0xF7}, jx8p_tone_message()}), {Kind::Tone}},
+        {"tone cut short by the end of the file", cut(jx8p_tone_message(), 40), {Kind::Other}},
+        {"tone missing only its F7", cut(jx8p_tone_message(), 66), {Kind::Tone}},
         {"patch cut short",
-         join({tone_message(), cut(patch_message(), 15)}),
+         join({jx8p_tone_message(), cut(jx8p_patch_message(), 15)}),
          {Kind::Tone, Kind::Other}},
         {"header cut short", {0xF0, 0x41, 0x35, 0x00}, {}},
-        {"lone F0 at the end", join({tone_message(), {0xF0}}), {Kind::Tone}},
+        {"lone F0 at the end", join({jx8p_tone_message(), {0xF0}}), {Kind::Tone}},
         {"empty file", {}, {}},
     };
     for (const auto& c : cases) {
@@ -104,7 +76,7 @@ TEST(Jx8pScanner, RecognisesToneAndPatchMessages) {
 }
 
 TEST(Jx8pScanner, TakesBytesOfTheMessagesAndAnyDevice) {
-    const Bytes file = join({tone_message(9, 0x21, 20), patch_message(9, 50)});
+    const Bytes file = join({jx8p_tone_message(9, 0x21, 20), jx8p_patch_message(9, 50)});
     const auto found = scan_jx8p_file(file.data(), file.size());
     ASSERT_EQ(found.size(), 2u);
     EXPECT_TRUE(found[0].at_start);
@@ -115,7 +87,7 @@ TEST(Jx8pScanner, TakesBytesOfTheMessagesAndAnyDevice) {
 }
 
 TEST(Jx8pScanner, StoresHighDataBytesAs127) {
-    Bytes file = join({tone_message(), patch_message()});
+    Bytes file = join({jx8p_tone_message(), jx8p_patch_message()});
     file[7 + 12] = 0x80;
     file[7 + 58] = 0xFF;
     file[67 + 7 + 13] = 0xC8; // value of the last patch pair
@@ -127,7 +99,7 @@ TEST(Jx8pScanner, StoresHighDataBytesAs127) {
 }
 
 TEST(Jx8pScanner, RefusesOversizedFilesUnread) {
-    Bytes file = tone_message();
+    Bytes file = jx8p_tone_message();
     file.resize(Syx_Max_File_Size + 1, 0);
     EXPECT_TRUE(scan_jx8p_file(file.data(), file.size()).empty());
 }
@@ -176,7 +148,7 @@ TEST(JunoReader, NeedsFiftySevenOrFiftyFourBytesEndingInF7) {
         {"53 bytes", juno_file(45), S::WrongLength},
         {"55 bytes", juno_file(47), S::WrongLength},
         {"54 bytes, last not F7", short_bad_end, S::WrongHeader},
-        {"JX-8P tone file", join({tone_message(), patch_message()}), S::WrongLength},
+        {"JX-8P tone file", join({jx8p_tone_message(), jx8p_patch_message()}), S::WrongLength},
         {"empty", {}, S::WrongLength},
         {"other header", foreign_header, S::Ok},
     };

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_state.h"
 #include "core/playback.h"
 #include "core/recent_files.h"
@@ -8,7 +9,6 @@
 #include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "dialogs/file_dialog.h"
-#include "core/file_dialog_state.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"
@@ -18,6 +18,7 @@
 #include "tests/support/file_dialog_driver.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/main_menu.h"
+#include "tests/support/midi_bytes.h"
 #include "tests/support/pipe_rescue.h"
 
 #include <sys/stat.h>
@@ -29,27 +30,17 @@
 #include <QMenu>
 #include <vector>
 
-using Bytes = std::vector<uint8_t>;
-
 namespace {
 
+// A tone message named "TEST".
 Bytes tone_message(uint8_t device = 0, uint8_t model = 0x21, uint8_t fill = 10) {
-    Bytes m = {0xF0, 0x41, 0x35, device, model, 0x20, 0x01, 'T', 'E',
-               'S',  'T',  ' ',  ' ',    ' ',   ' ',  ' ',  ' '};
-    for (int i = 10; i < 59; ++i)
-        m.push_back(static_cast<uint8_t>(fill + i));
-    m.push_back(0xF7);
+    Bytes m = jx8p_tone_message(device, model, fill);
+    std::copy_n("TEST      ", 10, m.begin() + 7);
     return m;
 }
 
 Bytes patch_message(uint8_t first = 1) {
-    Bytes m = {0xF0, 0x41, 0x36, 0x00, 0x21, 0x30, 0x01};
-    for (uint8_t k = 0; k < 7; ++k) {
-        m.push_back(k);
-        m.push_back(static_cast<uint8_t>(first + k));
-    }
-    m.push_back(0xF7);
-    return m;
+    return jx8p_patch_message(0, first);
 }
 
 Bytes juno_file(uint8_t last = 0xF7, size_t size = 57) {
@@ -59,18 +50,6 @@ Bytes juno_file(uint8_t last = 0xF7, size_t size = 57) {
     f.push_back(last);
     f.resize(size, 0);
     return f;
-}
-
-Bytes cut(Bytes b, size_t size) {
-    b.resize(size);
-    return b;
-}
-
-Bytes join(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
 }
 
 Bytes read_bytes(const QString& path) {

@@ -12,6 +12,7 @@
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/jack_receiver.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -19,33 +20,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 const char* const Monitor = "polvane-editor-monitor";
-
-// The output device that reaches the monitor's input port, or -1.
-int monitor_device() {
-    const std::string port = std::string(Monitor) + ":input";
-    for (unsigned i = 0; i < platform::midiOutGetNumDevs(); ++i)
-        if (platform::midiOutGetDevCaps(i) == port)
-            return static_cast<int>(i);
-    return -1;
-}
-
-// Messages as jack_midi_dump prints them: "   time: f0 41 ... f7", one line per message.
-std::vector<Bytes> dumped(const QString& text) {
-    std::vector<Bytes> messages;
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
-        const int colon = line.indexOf(':');
-        if (colon < 0)
-            continue;
-        Bytes m;
-        for (const QString& token : line.mid(colon + 1).split(' ', Qt::SkipEmptyParts))
-            m.push_back(static_cast<std::uint8_t>(token.toUInt(nullptr, 16)));
-        messages.push_back(m);
-    }
-    return messages;
-}
 
 class EditorJack : public App_Fixture {
   protected:
@@ -62,8 +37,10 @@ class EditorJack : public App_Fixture {
         monitor.start("jack_midi_dump", {Monitor});
         ASSERT_TRUE(monitor.waitForStarted(3000));
         platform::midi_set_backend(platform::make_rtmidi_backend());
-        int device = monitor_device();
-        for (QDeadlineTimer wait(5000); device < 0 && !wait.hasExpired(); device = monitor_device())
+        const std::string port = std::string(Monitor) + ":input";
+        int device = output_device_named(port);
+        for (QDeadlineTimer wait(5000); device < 0 && !wait.hasExpired();
+             device = output_device_named(port))
             QTest::qWait(50);
         ASSERT_GE(device, 0) << "the monitor's port never showed up";
 
@@ -79,11 +56,11 @@ class EditorJack : public App_Fixture {
     void expect_arriving(const std::vector<Bytes>& expected) {
         QString out;
         for (QDeadlineTimer wait(5000);
-             dumped(out).size() < expected.size() && !wait.hasExpired();) {
+             jack_dump_messages(out.toLatin1()).size() < expected.size() && !wait.hasExpired();) {
             monitor.waitForReadyRead(100);
             out += QString::fromLatin1(monitor.readAllStandardOutput());
         }
-        EXPECT_EQ(dumped(out), expected) << out.toStdString();
+        EXPECT_EQ(jack_dump_messages(out.toLatin1()), expected) << out.toStdString();
     }
 
     QProcess monitor;

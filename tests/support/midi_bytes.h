@@ -1,0 +1,43 @@
+#pragma once
+// Byte builders for the tests of the system-exclusive messages and the .SYX files.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes join(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The first `size` bytes, or the bytes padded with 0 to that size.
+inline Bytes cut(Bytes b, std::size_t size) {
+    b.resize(size);
+    return b;
+}
+
+// A JX-8P all-parameters tone message whose byte i (name and parameters) is fill + i.
+inline Bytes jx8p_tone_message(std::uint8_t device = 0, std::uint8_t model = 0x21,
+                               std::uint8_t fill = 10) {
+    Bytes m = {0xF0, 0x41, 0x35, device, model, 0x20, 0x01};
+    for (int i = 0; i < 59; ++i)
+        m.push_back(static_cast<std::uint8_t>(fill + i));
+    m.push_back(0xF7);
+    return m;
+}
+
+// A JX-8P patch message whose parameter k holds first + k.
+inline Bytes jx8p_patch_message(std::uint8_t device = 0, std::uint8_t first = 1) {
+    Bytes m = {0xF0, 0x41, 0x36, device, 0x21, 0x30, 0x01};
+    for (std::uint8_t k = 0; k < 7; ++k) {
+        m.push_back(k);
+        m.push_back(static_cast<std::uint8_t>(first + k));
+    }
+    m.push_back(0xF7);
+    return m;
+}
