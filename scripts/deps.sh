@@ -2,7 +2,8 @@
 # Installs the Debian packages Polvane needs to build, run and test; does nothing when all are present.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev librtmidi-dev libjack-jackd2-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core jackd2 clang libclang-rt-14-dev)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core jackd2 clang libclang-rt-14-dev
+          clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,7 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
-#include "dialogs/input_dialog.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_state.h"
 #include "core/recent_files.h"
 #include "core/sequence_state.h"
@@ -14,7 +14,7 @@
 #include "core/tone_commands.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
-#include "core/file_dialog_state.h"
+#include "dialogs/input_dialog.h"
 #include "panel/picture_store.h"
 #include "platform/midi_recorder.h"
 #include "platform/screen.h"

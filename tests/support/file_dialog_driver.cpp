@@ -1,7 +1,7 @@
 #include "tests/support/file_dialog_driver.h"
 
-#include "dialogs/file_dialog.h"
 #include "core/file_dialog_state.h"
+#include "dialogs/file_dialog.h"
 
 #include <QLineEdit>
 #include <QPointer>
