@@ -9,9 +9,6 @@
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
 
-#include <QEvent>
-#include <QLineEdit>
-
 void Editor::Form_Activate() {
     editors().Blink_Phase = 0;
     panel().Current_Control = DCO1_Range;
@@ -52,10 +49,4 @@ void Editor::Blink_Focus() {
         current->setPicture(LED(ph));
     }
     editors().Help_Topic_Index = help::Help_Topic_Index_For(current->HelpContextID);
-}
-
-bool Editor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Tone_Name && event->type() == QEvent::FocusOut)
-        Focus_Off();
-    return Form::eventFilter(watched, event);
 }

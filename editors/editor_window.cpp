@@ -138,29 +138,7 @@ Editor::Editor() {
     DCO2_Tune_Knopf = pointer(DCO2_Tune, "DCO2_Tune_Knopf");
     DCO2_FTune_Knopf = pointer(DCO2_FTune, "DCO2_FTune_Knopf");
 
-    auto plain = [](QWidget* parent, const char* name, int w, int h) {
-        auto* c = new Pic_Box(parent, QString::fromLatin1(name));
-        c->setTabStop(false);
-        c->resize(w, h);
-        return c;
-    };
-    Keys_Pic = plain(this, "Keys_Pic", 43, 22);
-    Keys_Pic->setBorder(true);
-    ED_Seq_Start = plain(this, "ED_Seq_Start", 22, 22);
-    ED_Seq_Start->setBorder(true);
-    ED_Seq_Stop = plain(this, "ED_Seq_Stop", 22, 22);
-    ED_Seq_Stop->setBorder(true);
-    ED_Seq_Start_Pic = plain(ED_Seq_Start, "ED_Seq_Start_Pic", 14, 14);
-    ED_Seq_Start_Pic->setLeft(3);
-    ED_Seq_Start_Pic->setTop(3);
-    ED_Seq_Stop_Pic = plain(ED_Seq_Stop, "ED_Seq_Stop_Pic", 14, 14);
-    ED_Seq_Stop_Pic->setLeft(3);
-    ED_Seq_Stop_Pic->setTop(3);
-    // The labels pass clicks to their button, as a label inside a face did.
-    ED_Seq_Start_Pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ED_Seq_Stop_Pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Pic_Polvane = plain(this, "Pic_Polvane", 110, 50);
-    Pic_Vorlan = plain(this, "Pic_Vorlan", 79, 14);
+    make_common_controls(this);
 
     // The controls placed once: where the picture set-up puts them as the window loads, and where
     // the layout of the selected synthesizer moves them.
@@ -181,9 +159,6 @@ Editor::Editor() {
     Pic_Polvane->setPicture(Polvane_Logo());
     Pic_Vorlan->setPicture(Vorlan_Logo());
 
-    // The Start face shows whether the sequence plays, wherever it was started or stopped.
-    connect(&notifier(), &Notifier::playback_started, this, [this] { Button_Down(*ED_Seq_Start); });
-    connect(&notifier(), &Notifier::playback_stopped, this, [this] { Button_Up(*ED_Seq_Start); });
     connect(&notifier(), &Notifier::sequence_playable, this, [this](bool playable) {
         ED_Seq_Start_Pic->setPicture(playable ? Start_Enabled() : Start_Disabled());
         ED_Seq_Stop_Pic->setPicture(playable ? Stop_Enabled() : Stop_Disabled());
@@ -221,11 +196,10 @@ std::vector<Pic_Box*> Editor::parameter_controls() const {
 
 void Editor::Form_Load() {
     Editor_Pics();
-    Connect_Sequence_Buttons({Keys_Pic, ED_Seq_Start, ED_Seq_Stop});
+    Connect_Sequence_Buttons(sequence_buttons());
     if (sub_window())
         sub_window()->setWindowFlags(Qt::FramelessWindowHint);
     wire_panel_events();
-    Tone_Name->installEventFilter(this);
     Timer1.onTick = [this] { Timer1_Timer(); };
     editors().Blink_Phase = 0;
     panel().Current_Control = DCO1_Range;

@@ -1,4 +1,5 @@
 #pragma once
+#include "editors/sequence_buttons.h"
 #include "platform/forms.h"
 #include "platform/vb_timer.h"
 
@@ -13,7 +14,7 @@ class Pic_Box;
 
 // The JX-8P tone editor, used for the MKS-70 too: a borderless MDI child whose 528x456 client
 // area is the panel.
-class Editor : public Form {
+class Editor : public Form, public Editor_Common_Controls {
     Q_OBJECT
   public:
     Editor();
@@ -73,14 +74,6 @@ class Editor : public Form {
     Pic_Box* DCO1_Tune_Knopf;
     Pic_Box* DCO2_Tune_Knopf;
     Pic_Box* DCO2_FTune_Knopf;
-    // Audition keyboard, sequence buttons with their labels, logos.
-    Pic_Box* Keys_Pic;
-    Pic_Box* ED_Seq_Start;
-    Pic_Box* ED_Seq_Stop;
-    Pic_Box* ED_Seq_Start_Pic;
-    Pic_Box* ED_Seq_Stop_Pic;
-    Pic_Box* Pic_Polvane;
-    Pic_Box* Pic_Vorlan;
 
     enum class Control_Kind { Slider, Lever, Coarse_Knob, Fine_Knob, Toggle };
     // How the redraw places a control for its byte: a slider by its travel, a four-position lever
@@ -136,9 +129,6 @@ class Editor : public Form {
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Timer1_Timer();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void wire_panel_events();

@@ -5,6 +5,7 @@
 #include "core/value_display.h"
 #include "editors/editor_window.h"
 #include "panel/editor_artwork.h"
+#include "panel/focus_marking.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,8 +19,9 @@ bool types_a_character(const QKeyEvent& key) {
            key.key() != Qt::Key_Delete;
 }
 
-// Asks for the tone-name dialog on a click or a typed key in a name box.
-class Name_Box_Opener : public QObject {
+// Asks for the tone-name dialog on a click or a typed key in a name box; the box takes the focus
+// without marking anything, and gives the mark up when it loses it.
+class Name_Box_Events : public QObject {
   public:
     using QObject::QObject;
 
@@ -35,6 +37,8 @@ class Name_Box_Opener : public QObject {
         } else if (event->type() == QEvent::KeyPress &&
                    types_a_character(*static_cast<QKeyEvent*>(event))) {
             emit notifier().tone_name_asked();
+        } else if (event->type() == QEvent::FocusOut) {
+            Focus_Off();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -56,7 +60,7 @@ QLineEdit* Make_Name_Box(QWidget* editor) {
     box->setFrame(false);
     box->setCursor(Qt::IBeamCursor);
     Use_Display_Look(*box);
-    box->installEventFilter(new Name_Box_Opener(box));
+    box->installEventFilter(new Name_Box_Events(box));
     return box;
 }
 

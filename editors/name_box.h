@@ -5,7 +5,8 @@ class QString;
 class QWidget;
 
 // The tone editors' name and value box: read-only, at most 10 characters, centred without a
-// frame like the instrument's display; a click or key on it opens the tone-name dialog.
+// frame like the instrument's display; a click or key on it opens the tone-name dialog, and
+// losing the focus takes the focus mark off the panel's control.
 QLineEdit* Make_Name_Box(QWidget* editor);
 
 // Shows a value just edited in a name box; the display timer puts the tone name back two seconds

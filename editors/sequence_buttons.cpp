@@ -1,6 +1,7 @@
 #include "editors/sequence_buttons.h"
 
 #include "core/midi_output.h"
+#include "core/notifier.h"
 #include "core/playback.h"
 #include "core/sequence_state.h"
 #include "editors/editor_window.h"
@@ -15,7 +16,35 @@ bool inside(const Pic_Box* box, float x, float y) {
     return x >= -b && y >= -b && x < box->width() - b && y < box->height() - b;
 }
 
+Pic_Box* plain(QWidget* parent, const char* name, int w, int h) {
+    auto* c = new Pic_Box(parent, QString::fromLatin1(name));
+    c->setTabStop(false);
+    c->resize(w, h);
+    return c;
+}
+
+Pic_Box* label(Pic_Box* button, const char* name) {
+    Pic_Box* c = plain(button, name, 14, 14);
+    c->setLeft(3);
+    c->setTop(3);
+    // The label passes clicks to its button, as a label inside a face did.
+    c->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return c;
+}
+
 } // namespace
+
+void Editor_Common_Controls::make_common_controls(QWidget* editor) {
+    Keys_Pic = plain(editor, "Keys_Pic", 43, 22);
+    ED_Seq_Start = plain(editor, "ED_Seq_Start", 22, 22);
+    ED_Seq_Stop = plain(editor, "ED_Seq_Stop", 22, 22);
+    for (Pic_Box* framed : {Keys_Pic, ED_Seq_Start, ED_Seq_Stop})
+        framed->setBorder(true);
+    ED_Seq_Start_Pic = label(ED_Seq_Start, "ED_Seq_Start_Pic");
+    ED_Seq_Stop_Pic = label(ED_Seq_Stop, "ED_Seq_Stop_Pic");
+    Pic_Polvane = plain(editor, "Pic_Polvane", 110, 50);
+    Pic_Vorlan = plain(editor, "Pic_Vorlan", 79, 14);
+}
 
 void Connect_Sequence_Buttons(const Sequence_Buttons& c) {
     c.Keys_Pic->MouseDown = [c](int button, int, float, float) { Keys_Pic_MouseDown(c, button); };
@@ -28,6 +57,12 @@ void Connect_Sequence_Buttons(const Sequence_Buttons& c) {
     c.ED_Seq_Stop->Click = [c] { ED_Seq_Stop_Click(c); };
     c.ED_Seq_Stop->MouseDown = [c](int, int, float, float) { ED_Seq_Stop_MouseDown(c); };
     c.ED_Seq_Stop->MouseUp = [c](int, int, float, float) { ED_Seq_Stop_MouseUp(c); };
+    // The Start face shows whether the sequence plays, wherever it was started or stopped.
+    Pic_Box* start = c.ED_Seq_Start;
+    QObject::connect(&notifier(), &Notifier::playback_started, start,
+                     [start] { Button_Down(*start); });
+    QObject::connect(&notifier(), &Notifier::playback_stopped, start,
+                     [start] { Button_Up(*start); });
 }
 
 bool Seq_Can_Start() {

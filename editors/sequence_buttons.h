@@ -1,6 +1,7 @@
 #pragma once
 
 class Pic_Box;
+class QWidget;
 
 // The tone editors' audition keyboard picture and their sequence Start and Stop buttons.
 struct Sequence_Buttons {
@@ -9,7 +10,23 @@ struct Sequence_Buttons {
     Pic_Box* ED_Seq_Stop;
 };
 
-// Gives the three controls their mouse handlers.
+// The controls both tone editors have beside their parameter controls, as their designs have
+// them: the keyboard picture (43x22) and the two 22x22 sequence buttons, framed and out of the
+// tab order, with the buttons' 14x14 labels at 3,3 inside them; and the two logos.
+struct Editor_Common_Controls {
+    Pic_Box* Keys_Pic = nullptr;
+    Pic_Box* ED_Seq_Start = nullptr;
+    Pic_Box* ED_Seq_Stop = nullptr;
+    Pic_Box* ED_Seq_Start_Pic = nullptr;
+    Pic_Box* ED_Seq_Stop_Pic = nullptr;
+    Pic_Box* Pic_Polvane = nullptr; // 110x50
+    Pic_Box* Pic_Vorlan = nullptr;  // 79x14
+
+    void make_common_controls(QWidget* editor);
+    Sequence_Buttons sequence_buttons() const { return {Keys_Pic, ED_Seq_Start, ED_Seq_Stop}; }
+};
+
+// Gives the three controls their mouse handlers; the Start face follows playback from then on.
 void Connect_Sequence_Buttons(const Sequence_Buttons& c);
 
 // Left button: plays the sequence's first step, or a C major chord when that step is empty;

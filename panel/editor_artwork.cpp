@@ -31,23 +31,28 @@ void Art_Builder::mark(const QString& text, int x, int centre_y, int width) {
         {Art_Text::Mark, QRect(x, centre_y - Mark_Height / 2, width, Mark_Height), text});
 }
 
-void Art_Builder::slider(const QString& name, int left, int base, bool numbers) {
-    plan.grooves.push_back({name, left + 8, base - 80 + 3, base + 16 - 3});
-    for (int k = 0; k <= 10; ++k) {
-        const int y = base + 8 - 8 * k;
-        plan.ticks.push_back(QRect(left + 17, y, k % 5 == 0 ? 6 : 3, 1));
-    }
+void Art_Builder::tick(int x, int y, int length) {
+    plan.ticks.push_back(QRect(x, y, length, 1));
+}
+
+void Art_Builder::slot(const QString& name, int left, int highest, int lowest) {
+    plan.grooves.push_back({name, left + 8, highest + 3, lowest + 16 - 3});
+}
+
+void Art_Builder::slider(const QString& name, int left, int base, bool numbers, int number_width) {
+    slot(name, left, base - 80, base);
+    for (int k = 0; k <= 10; ++k)
+        tick(left + 17, base + 8 - 8 * k, k % 5 == 0 ? 6 : 3);
     if (numbers)
         for (int k : {0, 5, 10})
-            mark(QString::number(k), left + 24, base + 8 - 8 * k, 14);
+            mark(QString::number(k), left + 24, base + 8 - 8 * k, number_width);
 }
 
 void Art_Builder::lever(const QString& name, int left, int lowest,
                         std::initializer_list<QString> marks, int mark_x, int mark_width,
                         bool symbols) {
     const int count = static_cast<int>(marks.size());
-    const int highest = lowest - 10 * (count - 1);
-    plan.grooves.push_back({name, left + 8, highest + 3, lowest + 16 - 3});
+    slot(name, left, lowest - 10 * (count - 1), lowest);
     int i = 0;
     for (const QString& m : marks) {
         const int centre = lowest - 10 * i + 8;
@@ -224,18 +229,6 @@ void Draw_Symbol(QPainter& p, const QRect& r, const QString& shape) {
     p.drawPath(path);
 }
 
-QPixmap Draw_Background() {
-    QPixmap pic(528, 456);
-    pic.fill(panel_style::Panel_Grey);
-    QPainter p(&pic);
-    p.setPen(panel_paint::Edge_Grey);
-    p.drawRect(0, 0, 527, 455);
-    // The name display sits in a dark recess.
-    p.fillRect(QRect(98, 290, 125, 22), panel_paint::Recess_Dark);
-    Paint_Art_Plan(p, Editor_Art_Plan());
-    return pic;
-}
-
 } // namespace
 
 void Paint_Art_Plan(QPainter& p, const Art_Plan& plan) {
@@ -257,6 +250,17 @@ void Paint_Art_Plan(QPainter& p, const Art_Plan& plan) {
                                                         : panel_paint::Lettering::Mark;
         panel_paint::Letters(p, kind, t.rect, t.text, Art_Font(t.kind).pixelSize());
     }
+}
+
+QPixmap Draw_Editor_Panel(const Art_Plan& plan, const QRect& name_recess) {
+    QPixmap pic(528, 456);
+    pic.fill(panel_style::Panel_Grey);
+    QPainter p(&pic);
+    p.setPen(panel_paint::Edge_Grey);
+    p.drawRect(0, 0, 527, 455);
+    p.fillRect(name_recess, panel_paint::Recess_Dark);
+    Paint_Art_Plan(p, plan);
+    return pic;
 }
 
 QPixmap Draw_Polvane_Logo(QSize size, const QString& models) {
@@ -309,7 +313,8 @@ QFont Art_Font(Art_Text::Kind kind) {
 }
 
 const QPixmap& Editor_Background() {
-    static const QPixmap pic = Draw_Background();
+    // The name display sits in a dark recess.
+    static const QPixmap pic = Draw_Editor_Panel(Editor_Art_Plan(), QRect(98, 290, 125, 22));
     return pic;
 }
 

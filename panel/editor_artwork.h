@@ -44,9 +44,13 @@ class Art_Builder {
     void title(const QString& text, int x0, int x1, int y);
     void caption(const QString& text, int centre, int width, int y);
     void mark(const QString& text, int x, int centre_y, int width);
+    // A white tick one pixel high.
+    void tick(int x, int y, int length);
+    // The slot of a cap whose Top runs over highest..lowest: the cap hides its ends.
+    void slot(const QString& name, int left, int highest, int lowest);
     // A slider cap whose Top runs from base (value 0) up to base - 80, with a value mark every
     // tenth of the travel on its right and, where there is room, the numbers.
-    void slider(const QString& name, int left, int base, bool numbers);
+    void slider(const QString& name, int left, int base, bool numbers, int number_width = 14);
     // A lever with positions 10 pixels apart; lowest is the Top of the first band. Each position
     // gets its mark (text or wave symbol) beside the slot.
     void lever(const QString& name, int left, int lowest, std::initializer_list<QString> marks,
@@ -57,6 +61,9 @@ class Art_Builder {
 
 // Paints the plan's slots, scales and lettering over a panel.
 void Paint_Art_Plan(QPainter& p, const Art_Plan& plan);
+// An editor's 528x456 background: the grey panel with its edge, the dark recess behind the name
+// box, and the plan over them.
+QPixmap Draw_Editor_Panel(const Art_Plan& plan, const QRect& name_recess);
 
 const Art_Plan& Editor_Art_Plan();
 // The font of each kind of lettering.
