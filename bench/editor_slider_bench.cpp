@@ -1,10 +1,12 @@
-// One slider drag step of the JX-8P editor: a Qt mouse-move event on a cap, through the gesture
-// rule and the parameter send to the bytes handed to the MIDI layer, and the repaint it causes.
+// One slider drag step of each tone editor: a Qt mouse-move event on a cap, through the gesture
+// rule and the parameter send to the bytes handed to the MIDI layer, and the repaint it causes
+// (on the Alpha Juno editor with the value display and the envelope graph).
 #include "app/main_window.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
+#include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
@@ -16,22 +18,24 @@
 
 namespace {
 
-void BM_Slider_Drag_Event(benchmark::State& state) {
+// Shows the editor of the synthesizer with output and automatic sending on; the recorder takes
+// what is sent.
+platform::Midi_Recorder& show_editor(const char* synth) {
     auto& rec = platform::midi_use_recorder();
     platform::midiOutGetNumDevs(); // the device list the output is opened from
     midi().MIDI_Out_Handle = -1;   // a fresh backend per run: open it again
-    Polvane& main = polvane();
-    Editor& ed = form<Editor>();
-    main.show();
-    ed.frame()->show();
+    polvane().show();
     midi().MIDI_Out_Enabled = 1;
     tones().Autosend = 1;
+    tones().Synth_Name = synth;
     Synth_Select();
-    Pic_Box* cap = ed.VCF_CutoffF;
-    tones().Tone_Data[34] = 64;
     QApplication::processEvents();
+    return rec;
+}
 
-    // Alternate one pixel below and above the cap's top, so each event moves value and cap.
+// Alternates one pixel below and above the cap's top, so each event moves value and cap and
+// the message differs from the last one sent.
+void drag_steps(benchmark::State& state, platform::Midi_Recorder& rec, Pic_Box* cap) {
     int step = 0;
     for (auto _ : state) {
         const QPointF pos(8, (++step & 1) ? 1 : -1);
@@ -44,6 +48,22 @@ void BM_Slider_Drag_Event(benchmark::State& state) {
     }
     Timer_Display().setEnabled(false);
 }
+
+void BM_Slider_Drag_Event(benchmark::State& state) {
+    auto& rec = show_editor("JX-8P");
+    tones().Tone_Data[34] = 64;
+    drag_steps(state, rec, form<Editor>().VCF_CutoffF);
+}
 BENCHMARK(BM_Slider_Drag_Event);
+
+void BM_Juno_Slider_Drag_Event(benchmark::State& state) {
+    auto& rec = show_editor("Alpha Juno");
+    tones().Juno_Data[26] = 64;
+    Editor_Juno& ed = form<Editor_Juno>();
+    drag_steps(state, rec, ed.findChild<Pic_Box*>("ENV_T1"));
+    if (ed.PictureEnv->isHidden())
+        state.SkipWithError("the envelope graph never showed");
+}
+BENCHMARK(BM_Juno_Slider_Drag_Event)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -23,6 +23,12 @@ std::uint32_t pack(int status, int data1, int data2) {
            static_cast<std::uint32_t>(data2) << 16;
 }
 
+// A port opened again may lead to another instrument: no edit counts as sent to it yet.
+void mark_closed() {
+    midi().MIDI_Out_Handle = -1;
+    tones().SysEx_Text.clear();
+}
+
 } // namespace
 
 std::uint8_t midi_note_on_status() {
@@ -65,7 +71,7 @@ void MIDI_Out_Close() {
         Wait_Events(CLOSE_RETRY_MS);
     }
     // Marked closed before the report, so the error rule's own close does not try it again.
-    m.MIDI_Out_Handle = -1;
+    mark_closed();
     MIDI_Err(result, "MIDI_Out_Close");
 }
 
@@ -76,7 +82,7 @@ void MIDI_Out_Close_Until_Closed() {
     if (m.MIDI_Out_Handle != -1) {
         // Output was switched off while the port stayed open: close it without sending.
         platform::midiOutClose(m.MIDI_Out_Handle);
-        m.MIDI_Out_Handle = -1;
+        mark_closed();
     }
 }
 
@@ -203,7 +209,7 @@ void MIDI_Err(int code, const char* procedure) {
         m.MIDI_Out_Enabled = 0;
         if (m.MIDI_Out_Handle != -1) {
             platform::midiOutClose(m.MIDI_Out_Handle);
-            m.MIDI_Out_Handle = -1;
+            mark_closed();
         }
     }
     m.reporting_error = false;

@@ -135,6 +135,9 @@ void Synth_Select() {
     if (synth == Synth::Unknown)
         return;
     const SysexHeaders h = sysex_headers(synth, midi().MIDI_Channel);
+    // Another channel or synthesizer may hold another value: the next edit goes out whatever
+    // was sent last.
+    t.SysEx_Text.clear();
     t.Hdr_Tone_A = h.Hdr_Tone_A;
     t.Hdr_Tone_A_IPR = h.Hdr_Tone_A_IPR;
     t.Hdr_Patch_IPR = h.Hdr_Patch_IPR;
@@ -149,6 +152,8 @@ void Tone_SysEx_Build() {
 }
 
 void Tone_Send() {
+    // The whole tone replaces what single edits sent: an edit back to that value must go out.
+    tones().SysEx_Text.clear();
     if (midi().MIDI_Out_Enabled != 1)
         return;
     Tone_SysEx_Build();

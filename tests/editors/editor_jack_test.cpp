@@ -1,11 +1,12 @@
-// Edits on the JX-8P editor and on the patch window through RtMidi to a JACK MIDI port: the bytes
-// that arrive at another JACK client are the individual-parameter messages, byte for byte.
+// Edits on the two tone editors and on the patch window through RtMidi to a JACK MIDI port: the
+// bytes that arrive at another JACK client are the individual-parameter messages, byte for byte.
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
+#include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "editors/patch_window.h"
 #include "platform/midi.h"
@@ -82,6 +83,31 @@ TEST_F(EditorJack, SliderDragArrivesByteExactAtAJackClient) {
         {0xF0, 0x41, 0x36, 0x02, 0x21, 0x20, 0x01, 0x2E, 0x5F, 0xF7},
     };
     expect_arriving(expected);
+}
+
+TEST_F(EditorJack, AlphaJunoEditsArriveByteExactAtAJackClient) {
+    if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
+        GTEST_SKIP() << "no JACK server started by the test script";
+    ASSERT_NO_FATAL_FAILURE(start_sending_to_the_monitor());
+    tones().Synth_Name = "Alpha Juno";
+    Synth_Select();
+    Editor_Juno& ed = form<Editor_Juno>();
+    Pic_Box* saw = ed.findChild<Pic_Box*>("DCO_SawTooth"); // parameter 4, lever 0..5
+    Pic_Box* cutoff = ed.findChild<Pic_Box*>("VCF_Freq");  // parameter 16, slider
+    tones().Juno_Data[4] = 1;
+    tones().Juno_Data[16] = 100;
+
+    QTest::mousePress(saw, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseMove(saw, QPoint(8, -40)); // two steps up
+    QTest::mouseRelease(saw, Qt::LeftButton, {}, QPoint(8, -40));
+    QTest::mousePress(cutoff, Qt::LeftButton, {}, QPoint(8, 0));
+    QTest::mouseMove(cutoff, QPoint(8, -27));
+    QTest::mouseRelease(cutoff, Qt::LeftButton, {}, QPoint(8, -27));
+
+    expect_arriving({
+        {0xF0, 0x41, 0x36, 0x02, 0x23, 0x20, 0x01, 0x04, 0x03, 0xF7},
+        {0xF0, 0x41, 0x36, 0x02, 0x23, 0x20, 0x01, 0x10, 0x7F, 0xF7},
+    });
 }
 
 } // namespace

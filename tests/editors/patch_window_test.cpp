@@ -11,6 +11,7 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog.h"
+#include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "editors/patch_window.h"
 #include "panel/focus_marking.h"
@@ -493,7 +494,9 @@ TEST_F(PatchWindow, ItClosesWhenTheSynthesizerIsNoLongerTheJx8p) {
         EXPECT_EQ(loaded_form<Patch>(), nullptr);
         EXPECT_EQ(editors().Patch_Window_Open, 0);
         tones().Tone_Saved = true;
-        EXPECT_EQ(live_control(panel().Current_Control.data()), nullptr);
+        // No control of the closed window stays marked; the Alpha Juno editor marks its own.
+        EXPECT_EQ(live_control(panel().Current_Control.data()),
+                  QString(other) == "Alpha Juno" ? form<Editor_Juno>().DCO_Range : nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(sent().empty());
         EXPECT_TRUE(tones().Tone_Saved);
