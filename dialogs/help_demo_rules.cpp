@@ -2,14 +2,13 @@
 
 #include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
+#include "platform/key_codes.h"
 
 #include <algorithm>
 
 namespace help {
 
 namespace {
-
-constexpr int Tab_Key = 9;
 
 // The editors' rules take a parameter number; 0 is none of the three-position levers.
 constexpr int Four_Position_Lever = 0;
@@ -136,7 +135,7 @@ Selector_Step Selector_Key(int lit, int key, bool back_tab) {
     case vk::Up:
     case vk::Page_Up:
         return {std::max(lit - 1, 0)};
-    case Tab_Key:
+    case vk::Tab:
         return {std::nullopt, back_tab ? Focus_To::Switch : Focus_To::Lever};
     default:
         return {};

@@ -15,6 +15,7 @@
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"
+#include "platform/key_codes.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/virtual_keys.h"
@@ -41,9 +42,6 @@ using help::Control_Design;
 using help::Kind;
 using help::Look;
 using help::Page;
-
-constexpr int VK_Esc = 27;
-constexpr int VK_Tab = 9;
 
 QString q(const std::string& s) {
     return QString::fromUtf8(s.c_str());
@@ -602,7 +600,7 @@ void Help::Demo_Focus_Off() {
 }
 
 bool Help::Form_KeyDown(int key_code) {
-    if (key_code != VK_Esc)
+    if (key_code != vk::Esc)
         return false;
     unload();
     return true;
@@ -619,7 +617,7 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
         auto* box = qobject_cast<Pic_Box*>(watched);
         if (box && box->Name() == QLatin1String("LED_SW") &&
             (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            Selector_Key(VK_Tab, key->key() == Qt::Key_Backtab);
+            Selector_Key(vk::Tab, key->key() == Qt::Key_Backtab);
             return true;
         }
         return false;
