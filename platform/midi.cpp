@@ -123,10 +123,21 @@ int midiOutShortMsg(int handle, std::uint32_t message) {
     return midi_backend().send(handle, bytes.data(), bytes.size());
 }
 
+namespace {
+
+std::vector<std::uint8_t> buffer_of(const Midi_Hdr& hdr) {
+    return {hdr.data.begin(), hdr.data.begin() + hdr.buffer_length};
+}
+
+} // namespace
+
 int midiOutPrepareHeader(int handle, Midi_Hdr& hdr) {
     if (!is_open(handle))
         return MIDI_ERR_INVALID_HANDLE;
     if (hdr.buffer_length == 0 || hdr.buffer_length > hdr.data.size())
+        return MIDI_ERR_INVALID_PARAM;
+    // A receiver would take a stray or unfinished message for the start of another one.
+    if (!is_sysex_frames(buffer_of(hdr)))
         return MIDI_ERR_INVALID_PARAM;
     hdr.flags |= MIDI_HDR_PREPARED;
     return MIDI_OK;
@@ -149,12 +160,28 @@ std::vector<std::vector<std::uint8_t>> split_sysex(const std::vector<std::uint8_
     return messages;
 }
 
+bool is_sysex_frames(const std::vector<std::uint8_t>& bytes) {
+    bool open = false;
+    for (const auto b : bytes) {
+        if (b == 0xF0 && !open)
+            open = true;
+        else if (b == 0xF7 && open)
+            open = false;
+        else if (!open || b > 0x7F)
+            return false;
+    }
+    return !bytes.empty() && !open;
+}
+
 int midiOutLongMsg(int handle, Midi_Hdr& hdr) {
     if (!is_open(handle))
         return MIDI_ERR_INVALID_HANDLE;
     if (!(hdr.flags & MIDI_HDR_PREPARED))
         return MIDI_ERR_UNPREPARED;
-    const std::vector<std::uint8_t> bytes(hdr.data.begin(), hdr.data.begin() + hdr.buffer_length);
+    const std::vector<std::uint8_t> bytes = buffer_of(hdr);
+    // The buffer must stay as prepared; one changed since is refused as a whole.
+    if (!is_sysex_frames(bytes))
+        return MIDI_ERR_INVALID_PARAM;
     for (const auto& message : split_sysex(bytes)) {
         const int result = midi_backend().send(handle, message.data(), message.size());
         if (result != MIDI_OK)

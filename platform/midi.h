@@ -73,5 +73,8 @@ std::string midiInGetDevCaps(unsigned device);
 std::vector<std::uint8_t> unpack_short_message(std::uint32_t message);
 // The messages inside a long-message buffer: each F0 up to its F7.
 std::vector<std::vector<std::uint8_t>> split_sysex(const std::vector<std::uint8_t>& bytes);
+// A long message the layer sends: one or more whole F0 .. F7 messages back to back, with data
+// bytes 0..7F between each F0 and its F7 and nothing outside them.
+bool is_sysex_frames(const std::vector<std::uint8_t>& bytes);
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "core/midi_output.h"
+#include "core/sysex_codec.h"
 #include "core/tone_store.h"
 #include "platform/midi_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -199,6 +200,16 @@ TEST_F(MidiOutput, AFailedPreparationIsShownPerMessageAndSendingGoesOn) {
     EXPECT_EQ(midi().MIDI_Out_Enabled, 1);
     MIDI_SendNote(60, 1);
     EXPECT_EQ(rec.sent().size(), 1u);
+}
+
+TEST_F(MidiOutput, AMessageWithoutItsFramingIsRefusedWhole) {
+    // A parameter text under an empty header, and one cut short before its F7.
+    MIDI_Send_SysEx(Hex_To_Bytes("1 5 F7"));
+    MIDI_Send_SysEx(Hex_To_Bytes("F0 41 36 0 21 20 01 E 5"));
+    EXPECT_TRUE(rec.sent().empty());
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[1].text, "OutPreparerHeader\r\nThe MIDI message is not valid.");
+    EXPECT_EQ(midi().MIDI_Out_Enabled, 1);
 }
 
 TEST_F(MidiOutput, AVanishedDeviceGivesOneReportNotACascade) {

@@ -28,7 +28,8 @@ TEST(PlatformMidi, ABufferOfTwoMessagesIsSplitAtTheirFrames) {
     const Bytes two{0xF0, 0x41, 0x35, 0x00, 0xF7, 0xF0, 0x41, 0x34, 0xF7};
     EXPECT_EQ(split_sysex(two),
               (std::vector<Bytes>{{0xF0, 0x41, 0x35, 0x00, 0xF7}, {0xF0, 0x41, 0x34, 0xF7}}));
-    // Bytes between frames go nowhere; an unfinished message still goes out as it stands.
+    // Bytes between frames go nowhere; an unfinished message is cut off as it stands (the
+    // layer refuses such a buffer before it is split).
     const Bytes stray{0x12, 0xF0, 0x01, 0xF7, 0x34, 0xF0, 0x02};
     EXPECT_EQ(split_sysex(stray), (std::vector<Bytes>{{0xF0, 0x01, 0xF7}, {0xF0, 0x02}}));
     EXPECT_TRUE(split_sysex({}).empty());
@@ -91,6 +92,49 @@ TEST_F(PlatformMidiCalls, LongMessagesNeedPreparingAndGoOutOneFrameAtATime) {
     EXPECT_EQ(rec.sent(), (std::vector<Bytes>{{0xF0, 0x01, 0xF7}, {0xF0, 0x02, 0xF7}}));
     Midi_Hdr empty;
     EXPECT_EQ(midiOutPrepareHeader(h, empty), MIDI_ERR_INVALID_PARAM);
+}
+
+TEST_F(PlatformMidiCalls, ALongMessageGoesOutOnlyAsWholeFrames) {
+    int h = -1;
+    ASSERT_EQ(midiOutOpen(h, 0), MIDI_OK);
+    const struct {
+        const char* name;
+        Bytes buffer;
+        bool sent;
+    } cases[] = {
+        {"one frame", {0xF0, 0x41, 0x36, 0xF7}, true},
+        {"two frames", {0xF0, 0x01, 0xF7, 0xF0, 0x02, 0xF7}, true},
+        {"no F0", {0x41, 0x36, 0x01, 0x0E, 0x05, 0xF7}, false},
+        {"no closing F7", {0xF0, 0x41, 0x36, 0x01}, false},
+        {"second frame unfinished", {0xF0, 0x01, 0xF7, 0xF0, 0x02}, false},
+        {"byte before the frame", {0x12, 0xF0, 0x01, 0xF7}, false},
+        {"byte between frames", {0xF0, 0x01, 0xF7, 0x34, 0xF0, 0x02, 0xF7}, false},
+        {"byte after the frame", {0xF0, 0x01, 0xF7, 0x00}, false},
+        {"F0 inside a frame", {0xF0, 0x01, 0xF0, 0x02, 0xF7}, false},
+        {"status byte inside", {0xF0, 0x41, 0x90, 0xF7}, false},
+        {"lone F7", {0xF7}, false},
+        {"frame without data", {0xF0, 0xF7}, true},
+    };
+    for (const auto& c : cases) {
+        rec.events.clear();
+        Midi_Hdr hdr;
+        hdr.data = c.buffer;
+        hdr.buffer_length = static_cast<std::uint32_t>(c.buffer.size());
+        EXPECT_EQ(is_sysex_frames(c.buffer), c.sent) << c.name;
+        EXPECT_EQ(midiOutPrepareHeader(h, hdr), c.sent ? MIDI_OK : MIDI_ERR_INVALID_PARAM)
+            << c.name;
+        midiOutLongMsg(h, hdr);
+        EXPECT_EQ(rec.sent().empty(), !c.sent) << c.name;
+    }
+    // A buffer changed after it was prepared is refused as a whole, not cut to its frames.
+    Midi_Hdr hdr;
+    hdr.data = {0xF0, 0x01, 0xF7};
+    hdr.buffer_length = 3;
+    ASSERT_EQ(midiOutPrepareHeader(h, hdr), MIDI_OK);
+    hdr.data[0] = 0x01;
+    rec.events.clear();
+    EXPECT_EQ(midiOutLongMsg(h, hdr), MIDI_ERR_INVALID_PARAM);
+    EXPECT_TRUE(rec.sent().empty());
 }
 
 TEST_F(PlatformMidiCalls, DataBytesOfOneHundredTwentyEightOrMoreAreRefused) {
