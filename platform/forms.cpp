@@ -90,6 +90,13 @@ void Form::use_dialog_border() {
     sub_->adjustSize();
 }
 
+void Form::show_in_front() {
+    frame()->show();
+    frame()->raise();
+    if (sub_ && sub_->mdiArea())
+        sub_->mdiArea()->setActiveSubWindow(sub_);
+}
+
 bool Form::unload() {
     if (!loaded_ || unloading_)
         return !loaded_;

@@ -37,6 +37,9 @@ class Form : public QWidget {
     // the controls the window holds when this is called.
     void close_on_esc();
 
+    // Shows the window, raises it and makes it the active child.
+    void show_in_front();
+
     // Runs the query-unload and unload steps; false when a step cancelled.
     bool unload();
 

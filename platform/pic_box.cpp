@@ -51,6 +51,11 @@ void Pic_Box::setTabStop(bool stop) {
     setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+bool Pic_Box::Click_Follows(int Button, float X, float Y) const {
+    const int b = border_width();
+    return Button == 1 && X >= -b && Y >= -b && X < width() - b && Y < height() - b;
+}
+
 void Pic_Box::setPicture(const QPixmap& picture) {
     picture_ = picture;
     update();
@@ -125,17 +130,17 @@ void Pic_Box::mouseMoveEvent(QMouseEvent* e) {
 void Pic_Box::mouseReleaseEvent(QMouseEvent* e) {
     const int b = border_width();
     const QPointF pos = e->position();
+    const int button = button_state(e->button());
+    const auto x = static_cast<float>(pos.x() - b), y = static_cast<float>(pos.y() - b);
     // A handler that runs events may see this control's window closed and deleted.
     const QPointer<Pic_Box> self(this);
     if (MouseUp)
-        MouseUp(button_state(e->button()), shift_state(e->modifiers()),
-                static_cast<float>(pos.x() - b), static_cast<float>(pos.y() - b));
+        MouseUp(button, shift_state(e->modifiers()), x, y);
     if (!self)
         return;
     // The old toolkit raised Click on a release over the control, and none
     // for the release that ends a double click.
-    const bool click = Click && !double_clicked_ && e->button() == Qt::LeftButton &&
-                       rect().contains(pos.toPoint());
+    const bool click = Click && !double_clicked_ && Click_Follows(button, x, y);
     double_clicked_ = false;
     if (click)
         Click();

@@ -48,6 +48,10 @@ class Pic_Box : public QWidget {
     // focus along the tab order: for controls that move the focus themselves.
     bool Takes_Tab = false;
 
+    // Whether a mouse release with these values clicks the control: the left button let go
+    // over it. A Start button's face must come back up after any other release.
+    bool Click_Follows(int Button, float X, float Y) const;
+
     const QPixmap& Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
 

@@ -109,6 +109,35 @@ TEST(PicBox, AReleaseHandlerMayOutliveItsWindow) {
     }
 }
 
+TEST(PicBox, OnlyALeftReleaseOverTheControlClicksIt) {
+    QWidget window;
+    Pic_Box face(&window, "Osc_Start");
+    face.setGeometry(133, 138, 22, 22);
+    face.setBorder(true);
+    int clicks = 0;
+    face.Click = [&] { ++clicks; };
+    const struct {
+        Qt::MouseButton button;
+        QPointF at; // in the control, border included
+        bool click;
+    } cases[] = {
+        {Qt::LeftButton, {11, 11}, true},    {Qt::LeftButton, {0, 0}, true},
+        {Qt::LeftButton, {21, 21}, true},    {Qt::LeftButton, {22, 5}, false},
+        {Qt::LeftButton, {5, -1}, false},    {Qt::RightButton, {11, 11}, false},
+        {Qt::MiddleButton, {11, 11}, false},
+    };
+    for (const auto& c : cases) {
+        clicks = 0;
+        send_mouse(&face, QEvent::MouseButtonPress, {11, 11}, c.button, c.button);
+        send_mouse(&face, QEvent::MouseButtonRelease, c.at, c.button, Qt::NoButton);
+        EXPECT_EQ(clicks, c.click ? 1 : 0) << c.at.x() << "," << c.at.y();
+        // The handlers' coordinates count from inside the border.
+        EXPECT_EQ(
+            face.Click_Follows(button_state(c.button), float(c.at.x() - 1), float(c.at.y() - 1)),
+            c.click);
+    }
+}
+
 TEST(PicBox, KeysArriveAsVirtualKeyCodes) {
     const struct {
         int key;
