@@ -1,7 +1,6 @@
 #include "app/menu_commands.h"
 
 #include "app/main_window.h"
-#include "app/pending_services.h"
 #include "core/app_state.h"
 #include "core/editor_state.h"
 #include "core/file_dialog_state.h"
@@ -21,6 +20,7 @@
 #include "dialogs/tone_name_dialog.h"
 #include "editors/patch_window.h"
 #include "editors/sequence_buttons.h"
+#include "oscillator/oscillator_window.h"
 #include "panel/focus_marking.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"

@@ -11,6 +11,7 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/help_state.h"
+#include "oscillator/oscillator_playback.h"
 #include "panel/panel_state.h"
 #include "platform/midi_recorder.h"
 #include "platform/msgbox.h"
@@ -27,6 +28,7 @@ void reset_all_state() {
     fd_reset();
     help_reset();
     seq_reset();
+    osc_reset();
     editors_reset();
     panel_reset();
     playback_reset();

@@ -15,6 +15,7 @@
 #include "editors/editor_window.h"
 #include "editors/patch_mks70_window.h"
 #include "editors/patch_window.h"
+#include "oscillator/oscillator_window.h"
 #include "panel/panel_style.h"
 #include "platform/screen.h"
 #include "platform/vb_timer.h"
@@ -190,6 +191,14 @@ TEST_F(WindowRender, PatchWindows) {
     Patch_Show();
     render(form<Patch>(), "Patch");
     render(form<Patch_MKS70>(), "Patch_MKS70");
+}
+
+TEST_F(WindowRender, OscillatorWithAPresetDrawn) {
+    polvane().show();
+    Oscillator_Show();
+    Oscillator& w = form<Oscillator>();
+    w.Osc_Wave_Click(4); // Sine 1
+    render(w, "Oscillator");
 }
 
 TEST_F(WindowRender, FileDialogInEachMode) {

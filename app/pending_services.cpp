@@ -1,3 +1,0 @@
-#include "app/pending_services.h"
-
-void Oscillator_Show() {}
