@@ -65,15 +65,15 @@ void Menu_File_Osc_Open_Click() {
     int answer = 0;
     if (!t.Tone_Saved) {
         answer = MsgBox(QStringLiteral("Save actual TONE first?"), vbYesNoCancel + vbQuestion);
-        if (answer == vbNo)
-            t.Tone_Saved = true;
-        else if (answer == vbYes)
+        if (answer == vbYes)
             Menu_File_Osc_SaveAs_Click();
     }
-    if (t.Tone_Saved && answer != vbCancel) {
-        fd_state().FD_Mode = QStringLiteral("Open_OSC");
-        File_Dlg_Show();
-    }
+    // No keeps the tone unsaved: nothing replaces it here, and the questions at exit and before
+    // another tone must still protect it.
+    if (answer == vbCancel || (answer == vbYes && !t.Tone_Saved))
+        return;
+    fd_state().FD_Mode = QStringLiteral("Open_OSC");
+    File_Dlg_Show();
 }
 
 void Menu_File_Osc_SaveAs_Click() {
