@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace osc_art {
 
 namespace {
@@ -92,8 +94,11 @@ QPixmap draw_background() {
     return pic;
 }
 
-void draw(QPainter& g, const osc::Line& l) {
-    g.drawLine(l.x1, l.y1, l.x2, l.y2);
+// Every line of the area runs across or down, ends included: a rectangle one pixel wide.
+void draw(QPainter& g, const osc::Line& l, const QColor& colour) {
+    g.fillRect(QRect(QPoint(std::min(l.x1, l.x2), std::min(l.y1, l.y2)),
+                     QPoint(std::max(l.x1, l.x2), std::max(l.y1, l.y2))),
+               colour);
 }
 
 } // namespace
@@ -125,25 +130,23 @@ QColor Grid_Colour() {
 QColor Cursor_Colour() {
     return {0x00, 0xFF, 0x00};
 }
+QColor Mark_Colour() {
+    return {0x90, 0x90, 0x90};
+}
 
 QPixmap Draw_Area(const Area_Lines& lines) {
     QPixmap pic(osc::Row_Max + 1, osc::Row_Max + 1);
     pic.fill(Qt::black);
     QPainter g(&pic);
-    g.setPen(Grid_Colour());
     for (const osc::Line& l : lines.VLine)
-        draw(g, l);
-    g.setPen(QColor(0x90, 0x90, 0x90));
+        draw(g, l, Grid_Colour());
     for (const osc::Line& l : {lines.HLine, lines.ZLine1, lines.ZLine2})
-        draw(g, l);
-    g.setPen(Connector_Colour());
+        draw(g, l, Mark_Colour());
     for (int i = osc::Step_Count; i < static_cast<int>(lines.Line1.size()); ++i)
-        draw(g, lines.Line1[i]);
-    g.setPen(Segment_Colour());
+        draw(g, lines.Line1[i], Connector_Colour());
     for (int i = 0; i < osc::Step_Count; ++i)
-        draw(g, lines.Line1[i]);
-    g.setPen(Cursor_Colour());
-    draw(g, lines.TimeLine);
+        draw(g, lines.Line1[i], Segment_Colour());
+    draw(g, lines.TimeLine, Cursor_Colour());
     return pic;
 }
 

@@ -50,6 +50,7 @@ QPixmap Draw_Area(const Area_Lines& lines);
 QColor Segment_Colour();
 QColor Connector_Colour();
 QColor Grid_Colour();
+QColor Mark_Colour(); // the offset line and the zero marks
 QColor Cursor_Colour();
 
 } // namespace osc_art

@@ -64,6 +64,9 @@ Oscillator::Oscillator() {
 
     Picture1 = picture(this, "Picture1");
     Picture1->setBorder(true);
+    // Its border and its picture cover it whole: a step's repaint need not repaint the window
+    // beneath it first.
+    Picture1->setAttribute(Qt::WA_OpaquePaintEvent);
     Picture1->setCursor(Qt::CrossCursor);
     Picture1->MouseMove = [this](int b, int s, float x, float y) {
         Picture1_MouseMove(b, s, x, y);
@@ -191,6 +194,9 @@ void Oscillator::Osc_Pics() {
         } else {
             w->setGeometry(c.left, c.top, c.width, height);
         }
+        // A label of fixed size shows each step's value without a new layout of the window.
+        if (c.kind == osc::Control_Kind::Label)
+            w->setFixedSize(c.width, height);
     }
     for (int i = 0; i < osc::Preset_Count; ++i) {
         const osc::Point at = osc::Preset_Button_Pos(i);
