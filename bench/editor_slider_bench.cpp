@@ -1,14 +1,11 @@
 // One slider drag step of each tone editor: a Qt mouse-move event on a cap, through the gesture
 // rule and the parameter send to the bytes handed to the MIDI layer, and the repaint it causes
 // (on the Alpha Juno editor with the value display and the envelope graph).
-#include "app/main_window.h"
-#include "core/midi_state.h"
-#include "core/tone_commands.h"
+#include "bench/sending_setup.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
-#include "platform/midi_recorder.h"
 #include "platform/pic_box.h"
 #include "platform/vb_timer.h"
 
@@ -18,17 +15,9 @@
 
 namespace {
 
-// Shows the editor of the synthesizer with output and automatic sending on; the recorder takes
-// what is sent.
+// Shows the editor of the synthesizer with output and automatic sending on.
 platform::Midi_Recorder& show_editor(const char* synth) {
-    auto& rec = platform::midi_use_recorder();
-    platform::midiOutGetNumDevs(); // the device list the output is opened from
-    midi().MIDI_Out_Handle = -1;   // a fresh backend per run: open it again
-    polvane().show();
-    midi().MIDI_Out_Enabled = 1;
-    tones().Autosend = 1;
-    tones().Synth_Name = synth;
-    Synth_Select();
+    auto& rec = sending_to_recorder(synth);
     QApplication::processEvents();
     return rec;
 }

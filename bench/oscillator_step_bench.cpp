@@ -1,13 +1,9 @@
 // One step of the oscillator, as a tick of its timer plays it: the step's row to its value, the
 // bytes handed to the MIDI layer, and the drawing area repainted with the play cursor moved.
 // Against it stands the time the message takes on a MIDI cable: 10 bytes of 320 us, 3.2 ms.
-#include "app/main_window.h"
-#include "core/midi_state.h"
-#include "core/tone_commands.h"
-#include "core/tone_store.h"
+#include "bench/sending_setup.h"
 #include "oscillator/oscillator_playback.h"
 #include "oscillator/oscillator_window.h"
-#include "platform/midi_recorder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,14 +13,7 @@ namespace {
 
 // Argument: the item of the target list (17 VCF Cutoff: one message; 23 the cross-fade: two).
 void BM_Oscillator_Step(benchmark::State& state) {
-    auto& rec = platform::midi_use_recorder();
-    platform::midiOutGetNumDevs(); // the device list the output is opened from
-    midi().MIDI_Out_Handle = -1;   // a fresh backend per run: open it again
-    Polvane& main = polvane();
-    main.show();
-    midi().MIDI_Out_Enabled = 1;
-    tones().Autosend = 1;
-    Synth_Select();
+    auto& rec = sending_to_recorder();
     Oscillator_Show();
     Oscillator& w = form<Oscillator>();
     w.Combo1->setCurrentIndex(static_cast<int>(state.range(0)));

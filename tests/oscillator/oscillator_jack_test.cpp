@@ -9,66 +9,24 @@
 #include "oscillator/oscillator_playback.h"
 #include "oscillator/oscillator_window.h"
 #include "platform/midi.h"
-#include "platform/midi_recorder.h"
 #include "platform/vb_scroll_bar.h"
 #include "platform/vb_timer.h"
-#include "tests/support/app_fixture.h"
-#include "tests/support/event_loop.h"
+#include "tests/support/jack_receiver.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
-
-#include <rtmidi/RtMidi.h>
-
-#include <memory>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-class OscillatorJack : public App_Fixture {
+class OscillatorJack : public Jack_App_Fixture {
   protected:
     void TearDown() override {
         Timer_Osc().setEnabled(false);
-        MIDI_Out_Close_Until_Closed();
-        platform::midi_use_recorder();
-        App_Fixture::TearDown();
+        Jack_App_Fixture::TearDown();
     }
 };
 
 TEST_F(OscillatorJack, ACrossFadeSweepArrivesStepByStep) {
-    if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
-        GTEST_SKIP() << "no JACK server started by the test script";
-
-    std::unique_ptr<RtMidiIn> receiver;
-    try {
-        receiver = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, "polvane-osc-check");
-        receiver->ignoreTypes(false, true, true); // system exclusive wanted
-        receiver->openVirtualPort("in");
-    } catch (const RtMidiError& e) {
-        FAIL() << "no JACK input port: " << e.getMessage();
-    }
-    platform::midi_set_backend(platform::make_rtmidi_backend());
-    start();
-    boxes.calls.clear();
-    int device = -1;
-    QElapsedTimer waited;
-    waited.start();
-    while (device < 0 && waited.elapsed() < 5000) {
-        const unsigned count = platform::midiOutGetNumDevs();
-        for (unsigned i = 0; i < count; ++i)
-            if (platform::midiOutGetDevCaps(i).find("polvane-osc-check") != std::string::npos)
-                device = int(i);
-        if (device < 0)
-            run_for(50);
-    }
-    ASSERT_GE(device, 0) << "the receiver's port is listed";
-    auto& m = midi();
-    if (m.MIDI_Out_Handle != -1)
-        MIDI_Out_Close_Until_Closed();
-    m.MIDI_Out_Index = device;
-    m.MIDI_Out_Enabled = 1;
-    m.MIDI_Channel = 2;
+    ASSERT_NO_FATAL_FAILURE(start_on_receiver("polvane-osc-check", 2));
     tones().Autosend = 1;
     tones().Synth_Name = "JX-8P";
     Synth_Select();
@@ -81,14 +39,7 @@ TEST_F(OscillatorJack, ACrossFadeSweepArrivesStepByStep) {
     w.Osc_Start_Click();
 
     const size_t wanted = 2 * osc::Step_Count + 2;
-    std::vector<Bytes> got;
-    waited.restart();
-    while (waited.elapsed() < 5000 && got.size() < wanted) {
-        run_for(10);
-        std::vector<unsigned char> message;
-        while (receiver->getMessage(&message), !message.empty())
-            got.emplace_back(message.begin(), message.end());
-    }
+    std::vector<Bytes> got = receiver->take(wanted);
     w.Osc_Stop_Click();
     ASSERT_GE(got.size(), wanted);
 

@@ -14,6 +14,7 @@
 #include "tests/support/close_box.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/main_menu.h"
+#include "tests/support/scroll_bar_clicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -105,21 +105,6 @@ class OscillatorWindow : public App_Fixture {
                 out.push_back(b[8]);
         return out;
     }
-    // Clicks a bar's arrow at its top end (or its bottom end).
-    static void click_arrow(VbScrollBar* bar, bool top) {
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = Qt::Vertical;
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.subControls = QStyle::SC_All;
-        const QRect r = bar->style()->subControlRect(
-            QStyle::CC_ScrollBar, &opt,
-            top ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
-    }
-
     Oscillator* w = nullptr;
     platform::Midi_Recorder& rec = platform::midi_use_recorder();
 };
@@ -309,15 +294,15 @@ TEST_F(OscillatorWindow, ADrawnRowIsReadBackThroughTheAmplitude) {
 }
 
 TEST_F(OscillatorWindow, TheBarsShowTheirValuesMoveTheRowsAndSetTheStepTime) {
-    click_arrow(w->VScrollDelta, true);
+    click_scroll_arrow(*w->VScrollDelta, true);
     EXPECT_EQ(w->VScrollDelta->Value(), 1);
     EXPECT_EQ(w->Label3->text(), "1");
     EXPECT_EQ(w->Lines.HLine, (osc::Line{0, 62, 127, 62}));
     EXPECT_EQ(row(0), 94) << "a positive offset lifts the curve";
-    click_arrow(w->VScrollA, false);
+    click_scroll_arrow(*w->VScrollA, false);
     EXPECT_EQ(w->Label4->text(), "63");
     EXPECT_EQ(row(0), osc::Curve_To_Row(96, 63, 1));
-    click_arrow(w->Osc_Time, false);
+    click_scroll_arrow(*w->Osc_Time, false);
     EXPECT_EQ(w->Label1->text(), "499");
     EXPECT_EQ(Timer_Osc().interval(), 499);
     QTest::keyClick(w->Osc_Time, Qt::Key_PageUp);

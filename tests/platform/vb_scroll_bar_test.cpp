@@ -1,29 +1,10 @@
 #include "platform/vb_scroll_bar.h"
+#include "tests/support/scroll_bar_clicks.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Clicks the bar's arrow at its top (or left) end or at its bottom (or right) end.
-void click_arrow(VbScrollBar& bar, bool top) {
-    QStyleOptionSlider opt;
-    opt.initFrom(&bar);
-    opt.orientation = bar.orientation();
-    opt.minimum = bar.minimum();
-    opt.maximum = bar.maximum();
-    opt.sliderPosition = bar.sliderPosition();
-    opt.sliderValue = bar.value();
-    opt.singleStep = bar.singleStep();
-    opt.pageStep = bar.pageStep();
-    opt.subControls = QStyle::SC_All;
-    const QRect r = bar.style()->subControlRect(
-        QStyle::CC_ScrollBar, &opt, top ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine,
-        &bar);
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, r.center());
-}
 
 TEST(VbScrollBar, ALargestValueAtTheTopRisesByTheTopArrowAndTheUpKey) {
     QWidget window;
@@ -33,10 +14,10 @@ TEST(VbScrollBar, ALargestValueAtTheTopRisesByTheTopArrowAndTheUpKey) {
     bar.setVbValue(64);
     int changes = 0;
     bar.Change = [&] { ++changes; };
-    click_arrow(bar, true);
+    click_scroll_arrow(bar, true);
     EXPECT_EQ(bar.Value(), 65);
-    click_arrow(bar, false);
-    click_arrow(bar, false);
+    click_scroll_arrow(bar, false);
+    click_scroll_arrow(bar, false);
     EXPECT_EQ(bar.Value(), 63);
     QTest::keyClick(&bar, Qt::Key_Up);
     EXPECT_EQ(bar.Value(), 64);
@@ -44,7 +25,7 @@ TEST(VbScrollBar, ALargestValueAtTheTopRisesByTheTopArrowAndTheUpKey) {
     EXPECT_EQ(bar.Value(), 127) << "Home goes to the top end";
     EXPECT_EQ(changes, 5);
     // Already at the top: nothing changes, and Change does not run.
-    click_arrow(bar, true);
+    click_scroll_arrow(bar, true);
     EXPECT_EQ(changes, 5);
 }
 

@@ -1,8 +1,15 @@
 #include "tests/support/jack_receiver.h"
 
+#include "core/midi_output.h"
+#include "core/midi_state.h"
 #include "platform/midi.h"
+#include "platform/midi_recorder.h"
+#include "tests/support/event_loop.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <rtmidi/RtMidi.h>
 
 std::vector<Bytes> jack_dump_messages(const QByteArray& text) {
     std::vector<Bytes> messages;
@@ -38,4 +45,80 @@ int output_device_named(const std::string& name) {
         if (platform::midiOutGetDevCaps(i) == name)
             return static_cast<int>(i);
     return -1;
+}
+
+Jack_Receiver::Jack_Receiver(const std::string& client) : client_(client) {
+    try {
+        in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client);
+        in_->ignoreTypes(false, true, true);
+        in_->openVirtualPort("in");
+    } catch (const RtMidiError& e) {
+        error = e.getMessage();
+        in_.reset();
+    }
+}
+
+Jack_Receiver::~Jack_Receiver() = default;
+
+int Jack_Receiver::device(std::string& listed, int wait_ms) const {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        listed.clear();
+        const unsigned count = platform::midiOutGetNumDevs();
+        for (unsigned i = 0; i < count; ++i) {
+            const std::string name = platform::midiOutGetDevCaps(i);
+            listed += name + "; ";
+            if (name.find(client_) != std::string::npos)
+                return static_cast<int>(i);
+        }
+        run_for(50);
+    } while (waited.elapsed() < wait_ms);
+    return -1;
+}
+
+std::vector<Bytes> Jack_Receiver::take(std::size_t count, int wait_ms,
+                                       const std::function<bool(const Bytes&)>& keep) {
+    std::vector<Bytes> got;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < wait_ms && got.size() < count) {
+        run_for(10);
+        std::vector<unsigned char> message;
+        while (in_->getMessage(&message), !message.empty()) {
+            Bytes b(message.begin(), message.end());
+            if (keep(b))
+                got.push_back(std::move(b));
+        }
+    }
+    return got;
+}
+
+void Jack_App_Fixture::SetUp() {
+    App_Fixture::SetUp();
+    if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
+        GTEST_SKIP() << "no JACK server started by the test script";
+}
+
+void Jack_App_Fixture::TearDown() {
+    MIDI_Out_Close_Until_Closed();
+    platform::midi_use_recorder();
+    App_Fixture::TearDown();
+}
+
+void Jack_App_Fixture::start_on_receiver(const std::string& client, int channel) {
+    receiver = std::make_unique<Jack_Receiver>(client);
+    ASSERT_TRUE(receiver->open()) << "no JACK input port: " << receiver->error;
+    platform::midi_set_backend(platform::make_rtmidi_backend());
+    start();
+    boxes.calls.clear();
+    std::string listed;
+    const int device = receiver->device(listed);
+    ASSERT_GE(device, 0) << "the receiver's port is listed: " << listed;
+    auto& m = midi();
+    if (m.MIDI_Out_Handle != -1)
+        MIDI_Out_Close_Until_Closed();
+    m.MIDI_Out_Index = device;
+    m.MIDI_Out_Enabled = 1;
+    m.MIDI_Channel = channel;
 }
