@@ -278,10 +278,7 @@ void File_Dlg::build() {
                                std::pair{FD_SEQ_Button_Start, FD_SEQ_Button_Stop}}) {
         start->MouseDown = [start](int, int, float, float) { Button_Down(*start); };
         start->MouseUp = [this, start](int button, int, float x, float y) {
-            const int b = start->border_width();
-            const bool inside =
-                x >= -b && y >= -b && x < start->Width() - b && y < start->Height() - b;
-            FD_Start_MouseUp(*start, button == 1 && inside);
+            FD_Start_MouseUp(*start, start->Click_Follows(button, x, y));
         };
         start->Click = [this, start] { FD_Start_Click(start); };
         stop->MouseDown = [stop](int, int, float, float) { Button_Down(*stop); };
@@ -596,13 +593,7 @@ void File_Dlg::Form_Load() {
     previewed_tone_ = false;
     previewed_seq_ = false;
     Focus_Off();
-    if (QMdiSubWindow* sub = sub_window()) {
-        // A fixed dialog border: no minimise or maximise box. The title bar draws the close box
-        // only for a window with a system menu.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        sub->adjustSize();
-    }
+    use_dialog_border();
     const File_Dialog_State& set = fd_state();
     // A place remembered in a larger main window, or a value from a hand-edited settings file,
     // would open the dialog out of sight while it holds the menus.

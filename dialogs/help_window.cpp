@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -397,14 +396,9 @@ void Help::wire_demo_controls() {
 }
 
 void Help::Form_Load() {
-    if (QMdiSubWindow* sub = sub_window()) {
-        // A fixed dialog border: no minimise or maximise box. The title bar draws the close box
-        // only for a window with a system menu.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    use_dialog_border();
+    if (QMdiSubWindow* sub = sub_window())
         sub->setWindowIcon(windowIcon());
-        sub->adjustSize();
-    }
     Help_Show();
 }
 
@@ -639,10 +633,7 @@ bool Dialog_Open() {
 }
 
 void Show(Help& h) {
-    h.frame()->show();
-    h.frame()->raise();
-    if (QMdiSubWindow* sub = h.sub_window())
-        sub->mdiArea()->setActiveSubWindow(sub);
+    h.show_in_front();
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -139,9 +138,6 @@ void TName_Open() {
     if (!app().Open_Dialog.isEmpty())
         return;
     TName& dlg = form<TName>();
-    dlg.frame()->show();
-    dlg.frame()->raise();
-    if (QMdiSubWindow* sub = dlg.sub_window())
-        sub->mdiArea()->setActiveSubWindow(sub);
+    dlg.show_in_front();
     dlg.Tone_Name->setFocus();
 }

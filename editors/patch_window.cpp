@@ -20,8 +20,6 @@
 #include "panel/position_rules.h"
 #include "platform/screen.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace {
@@ -375,8 +373,5 @@ void Patch_Show() {
     // A place remembered in a larger main window would hide the window.
     frame->move(visible_place(*frame, {twips_to_pixels(e.Patch_Left), twips_to_pixels(e.Patch_Top)},
                               {0, 0}));
-    frame->show();
-    frame->raise();
-    if (QMdiSubWindow* sub = w.sub_window())
-        sub->mdiArea()->setActiveSubWindow(sub);
+    w.show_in_front();
 }

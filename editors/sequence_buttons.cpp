@@ -11,11 +11,6 @@
 
 namespace {
 
-bool inside(const Pic_Box* box, float x, float y) {
-    const int b = box->border_width();
-    return x >= -b && y >= -b && x < box->width() - b && y < box->height() - b;
-}
-
 Pic_Box* plain(QWidget* parent, const char* name, int w, int h) {
     auto* c = new Pic_Box(parent, QString::fromLatin1(name));
     c->setTabStop(false);
@@ -51,7 +46,7 @@ void Connect_Sequence_Buttons(const Sequence_Buttons& c) {
     c.Keys_Pic->MouseUp = [c](int button, int, float, float) { Keys_Pic_MouseUp(c, button); };
     c.ED_Seq_Start->MouseDown = [c](int, int, float, float) { ED_Seq_Start_MouseDown(c); };
     c.ED_Seq_Start->MouseUp = [c](int button, int, float x, float y) {
-        ED_Seq_Start_MouseUp(c, button == 1 && inside(c.ED_Seq_Start, x, y));
+        ED_Seq_Start_MouseUp(c, c.ED_Seq_Start->Click_Follows(button, x, y));
     };
     c.ED_Seq_Start->Click = [] { ED_Seq_Start_Click(); };
     c.ED_Seq_Stop->Click = [c] { ED_Seq_Stop_Click(c); };

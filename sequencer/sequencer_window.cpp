@@ -20,8 +20,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -529,9 +527,7 @@ void Sequencer::Seq_Start_MouseDown(int, int, float, float) {
 void Sequencer::Seq_Start_MouseUp(int Button, int, float X, float Y) {
     // A press that no click follows (right button, release outside) starts nothing: the button
     // must not stay down.
-    const bool click_follows =
-        Button == 1 && X >= 0 && Y >= 0 && X < Seq_Start->width() && Y < Seq_Start->height();
-    if (!click_follows)
+    if (!Seq_Start->Click_Follows(Button, X, Y))
         Button_Up(*Seq_Start);
 }
 
@@ -569,11 +565,7 @@ void Sequencer::Seq_Tempo_Change() {
 }
 
 void Sequencer_Show() {
-    Sequencer& w = form<Sequencer>();
-    w.frame()->show();
-    w.frame()->raise();
-    if (QMdiSubWindow* sub = w.sub_window())
-        sub->mdiArea()->setActiveSubWindow(sub);
+    form<Sequencer>().show_in_front();
 }
 
 void Sequencer_Unload() {
