@@ -1,7 +1,7 @@
 # The rules and formats: plain functions over plain data that need neither Qt nor program state.
 # The program, the tests and the fuzzers all build them from this one list. Nothing here links Qt,
-# so a Qt include in one of them, or one of the program's state, which holds Qt types, fails to
-# compile. POLVANE_ROOT is the repository's root.
+# and the program's include check (cmake/check_includes.cmake) fails the build on a Qt include or
+# one of anything but these files in them. POLVANE_ROOT is the repository's root.
 set(POLVANE_RULES_SOURCES
     core/help_topics.cpp
     core/juno_name.cpp
@@ -29,6 +29,10 @@ set(POLVANE_RULES_SOURCES
     platform/profile_text.cpp
     sequencer/sequence_edit.cpp
     sequencer/sequence_file.cpp)
+# The rules headers that have no source of their own.
+set(POLVANE_RULES_HEADERS
+    core/blanks.h
+    platform/key_codes.h)
 list(TRANSFORM POLVANE_RULES_SOURCES PREPEND ${POLVANE_ROOT}/)
 
 add_library(polvane_rules ${POLVANE_RULES_SOURCES})
