@@ -11,6 +11,7 @@ namespace patch {
 namespace {
 
 constexpr int Slider_Bottom = 108;
+constexpr int Slider_Page_Step = 10;
 constexpr int Range_Top = 28;
 constexpr int Range_Bottom = 58;
 constexpr int Switch_On = 133;
@@ -108,32 +109,7 @@ Led_Key led_key(Led_Row row, int lit_index, int other_index, int key, bool shift
 }
 
 int slider_key_value(int stored, int key) {
-    int w = stored;
-    switch (key) {
-    case vk::Up:
-    case vk::Numpad_Plus:
-        Value_Inc(w);
-        break;
-    case vk::Down:
-    case vk::Numpad_Minus:
-        Value_Dec(w);
-        break;
-    case vk::Page_Up:
-        w += 10;
-        break;
-    case vk::Page_Down:
-        w -= 10;
-        break;
-    case vk::Home:
-        w = jx8p::Highest_Byte;
-        break;
-    case vk::End:
-        w = jx8p::Lowest_Byte;
-        break;
-    default:
-        break;
-    }
-    return clamp_byte(w);
+    return jx8p::slider_key_value(stored, key, Slider_Page_Step).value_or(clamp_byte(stored));
 }
 
 int slider_top(int v) {

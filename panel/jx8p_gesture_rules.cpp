@@ -36,7 +36,7 @@ std::string param_message_text(const std::string& header, int p, int v) {
     return header + Hex_Token(p) + Hex_Token(clamp_byte(v)) + "F7";
 }
 
-std::optional<int> slider_key_value(int stored, int key) {
+std::optional<int> slider_key_value(int stored, int key, int page_step) {
     int w = stored;
     switch (key) {
     case vk::Up:
@@ -48,10 +48,10 @@ std::optional<int> slider_key_value(int stored, int key) {
         Value_Dec(w);
         break;
     case vk::Page_Up:
-        w += 16;
+        w += page_step;
         break;
     case vk::Page_Down:
-        w -= 16;
+        w -= page_step;
         break;
     case vk::Home:
         w = Highest_Byte;
@@ -173,38 +173,21 @@ int coarse_key_semitones(int semitones, int key) {
 }
 
 int fine_key_value(int stored, int key) {
-    int w = stored;
+    // The knob steps like a slider by 10 a page, turns with Right and Left too, and 0 centres it.
     switch (key) {
-    case vk::Up:
-    case vk::Right:
-    case vk::Numpad_Plus:
-        Value_Inc(w);
-        break;
-    case vk::Down:
-    case vk::Left:
-    case vk::Numpad_Minus:
-        Value_Dec(w);
-        break;
-    case vk::Page_Up:
-        w += 10;
-        break;
-    case vk::Page_Down:
-        w -= 10;
-        break;
-    case vk::Home:
-        w = Highest_Byte;
-        break;
-    case vk::End:
-        w = Lowest_Byte;
-        break;
     case vk::Digit_0:
     case vk::Numpad_0:
-        w = 63;
+        return 63;
+    case vk::Right:
+        key = vk::Up;
+        break;
+    case vk::Left:
+        key = vk::Down;
         break;
     default:
         break;
     }
-    return clamp_byte(w);
+    return slider_key_value(stored, key, 10).value_or(clamp_byte(stored));
 }
 
 Knob_Step coarse_drag_step(int semitones, double x, int last_x) {

@@ -27,8 +27,12 @@ int level_display(int v);
 // can never reach the instrument.
 std::string param_message_text(const std::string& header, int p, int v);
 
-// Slider key step from the stored byte; empty for a key the slider ignores.
-std::optional<int> slider_key_value(int stored, int key);
+// The editors' sliders move by 16 a page.
+constexpr int Slider_Page_Step = 16;
+
+// Slider key step from the stored byte, Page Up and Down by `page_step`; empty for a key the
+// slider ignores.
+std::optional<int> slider_key_value(int stored, int key, int page_step = Slider_Page_Step);
 
 // Lever key step; parameters 43 and 44 are three-position levers and stop at 64.
 std::optional<int> switch_key_value(int p, int stored, int key);
