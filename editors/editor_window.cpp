@@ -40,67 +40,90 @@ struct Control_Design {
     int bottom;
     int left; // the column the layout puts it in
     R redraw;
-    int stops; // a banded lever's positions, 10 pixels apart
-    int band;  // bytes per position
+    int stops = 0; // a banded lever's positions, 10 pixels apart
+    int band = 0;  // bytes per position
 };
 
+constexpr int Slider_Travel = 80; // from a cap's highest Top to its lowest
+constexpr int Stop_Pitch = 10;    // between a lever's positions
+constexpr int Knob_Top = 102;
+
+using Member = Pic_Box* Editor::*;
+
+// A slider cap, redrawn by its travel.
+constexpr Control_Design slider(Member member, const char* name, int p, int help, int tab, int top,
+                                int left) {
+    const int bottom = top + Slider_Travel;
+    return {member, name, p, "bm", help, tab, K::Slider, top, bottom, left, R::Slider};
+}
+
+// A four-position lever of the upper row (A) or the lower (B).
+constexpr Control_Design lever(Member member, const char* name, int p, const char* tag, int help,
+                               int tab, R row, int left) {
+    const int top = row == R::Row_A_Lever ? 32 : 278;
+    return {member, name, p, tag, help, tab, K::Lever, top, top + 3 * Stop_Pitch, left, row};
+}
+
+// A lever, or the toggle, of `stops` positions of `band` bytes each.
+constexpr Control_Design banded(Member member, const char* name, int p, const char* tag, int tab,
+                                K kind, int top, int left, int stops, int band) {
+    const int bottom = top + (stops - 1) * Stop_Pitch;
+    return {member, name, p, tag, 0, tab, kind, top, bottom, left, R::Banded, stops, band};
+}
+
+// A tune knob, which stays where the picture set-up puts it.
+constexpr Control_Design knob(Member member, const char* name, int p, const char* tag, int help,
+                              int tab, K kind, int left) {
+    return {member, name, p, tag, help, tab, kind, Knob_Top, Knob_Top, left, R::Knob};
+}
+
 // The parameter controls as designed, in parameter order: parameter, tag, help number, place in
-// the tab order, the rules they follow, their place and how the redraw shows their byte.
+// the tab order, the rules they follow and their place.
 const Control_Design parameter_design[] = {
-    {&Editor::DCO1_Range, "DCO1_Range", 11, "bl", 1, 0, K::Lever, 32, 62, 19, R::Row_A_Lever},
-    {&Editor::DCO1_Waveform, "DCO1_Waveform", 12, "bl", 2, 1, K::Lever, 32, 62, 59, R::Row_A_Lever},
-    {&Editor::DCO1_Tune, "DCO1_Tune", 13, "kn1", 3, 2, K::Coarse_Knob, 102, 102, 33, R::Knob},
-    {&Editor::DCO1_LFO, "DCO1_LFO", 14, "bm", 4, 3, K::Slider, 152, 232, 19, R::Slider},
-    {&Editor::DCO1_ENV, "DCO1_ENV", 15, "bm", 0, 4, K::Slider, 152, 232, 58, R::Slider},
-    {&Editor::DCO2_Range, "DCO2_Range", 16, "bl", 1, 5, K::Lever, 32, 62, 119, R::Row_A_Lever},
-    {&Editor::DCO2_Waveform, "DCO2_Waveform", 17, "bl", 2, 6, K::Lever, 32, 62, 159,
-     R::Row_A_Lever},
-    {&Editor::DCO2_Crossmod, "DCO2_Crossmod", 18, "br", 0, 7, K::Lever, 32, 62, 189,
-     R::Row_A_Lever},
-    {&Editor::DCO2_Tune, "DCO2_Tune", 19, "kn2", 3, 8, K::Coarse_Knob, 102, 102, 122, R::Knob},
-    {&Editor::DCO2_FTune, "DCO2_FTune", 20, "kn2f", 0, 10, K::Fine_Knob, 102, 102, 182, R::Knob},
-    {&Editor::DCO2_LFO, "DCO2_LFO", 21, "bm", 4, 12, K::Slider, 152, 232, 119, R::Slider},
-    {&Editor::DCO2_ENV, "DCO2_ENV", 22, "bm", 0, 13, K::Slider, 152, 232, 158, R::Slider},
-    {&Editor::DCO_Dynamics, "DCO_Dynamics", 26, "bl", 0, 14, K::Lever, 278, 308, 19,
-     R::Row_B_Lever},
-    {&Editor::DCO_Mode, "DCO_Mode", 27, "bl", 0, 15, K::Lever, 278, 308, 59, R::Row_B_Lever},
-    {&Editor::Mixer_DCO1, "Mixer_DCO1", 28, "bm", 0, 16, K::Slider, 32, 112, 259, R::Slider},
-    {&Editor::Mixer_DCO2, "Mixer_DCO2", 29, "bm", 0, 17, K::Slider, 32, 112, 298, R::Slider},
-    {&Editor::Mixer_ENV, "Mixer_ENV", 30, "bm", 0, 18, K::Slider, 152, 232, 299, R::Slider},
-    {&Editor::Mixer_Dynamics, "Mixer_Dynamics", 31, "bl", 0, 19, K::Lever, 278, 308, 259,
-     R::Row_B_Lever},
-    {&Editor::Mixer_Mode, "Mixer_Mode", 32, "bl", 0, 20, K::Lever, 278, 308, 299, R::Row_B_Lever},
-    {&Editor::VCF_HPF, "VCF_HPF", 33, "bl", 0, 21, K::Lever, 32, 62, 359, R::Row_A_Lever},
-    {&Editor::VCF_CutoffF, "VCF_CutoffF", 34, "bm", 0, 22, K::Slider, 32, 112, 399, R::Slider},
-    {&Editor::VCF_Res, "VCF_Res", 35, "bm", 0, 23, K::Slider, 32, 112, 438, R::Slider},
-    {&Editor::VCF_LFO, "VCF_LFO", 36, "bm", 4, 24, K::Slider, 152, 232, 360, R::Slider},
-    {&Editor::VCF_ENV, "VCF_ENV", 37, "bm", 0, 25, K::Slider, 152, 232, 399, R::Slider},
-    {&Editor::VCF_Keyfollow, "VCF_Keyfollow", 38, "bm", 0, 26, K::Slider, 152, 232, 438, R::Slider},
-    {&Editor::VCF_Dynamics, "VCF_Dynamics", 39, "bl", 0, 27, K::Lever, 278, 308, 359,
-     R::Row_B_Lever},
-    {&Editor::VCF_Mode, "VCF_Mode", 40, "bl", 0, 28, K::Lever, 278, 308, 399, R::Row_B_Lever},
-    {&Editor::VCA_Level, "VCA_Level", 41, "bm", 0, 29, K::Slider, 32, 112, 489, R::Slider},
-    {&Editor::VCA_Dynamics, "VCA_Dynamics", 42, "bl", 0, 31, K::Lever, 278, 308, 489,
-     R::Row_B_Lever},
-    {&Editor::Chorus_Mode, "Chorus_Mode", 43, "br", 0, 45, K::Lever, 398, 418, 488, R::Banded, 3,
-     32},
-    {&Editor::LFO_Waveform, "LFO_Waveform", 44, "bl", 0, 32, K::Lever, 377, 397, 18, R::Banded, 3,
-     32},
-    {&Editor::LFO_DelayT, "LFO_DelayT", 45, "bm", 0, 33, K::Slider, 357, 437, 45, R::Slider},
-    {&Editor::LFO_Rate, "LFO_Rate", 46, "bm", 0, 34, K::Slider, 357, 437, 84, R::Slider},
-    {&Editor::ENV1_Attack, "ENV1_Attack", 47, "bm", 0, 35, K::Slider, 357, 437, 135, R::Slider},
-    {&Editor::ENV1_Decay, "ENV1_Decay", 48, "bm", 0, 36, K::Slider, 357, 437, 165, R::Slider},
-    {&Editor::ENV1_Sustain, "ENV1_Sustain", 49, "bm", 0, 37, K::Slider, 357, 437, 195, R::Slider},
-    {&Editor::ENV1_Release, "ENV1_Release", 50, "bm", 0, 38, K::Slider, 357, 437, 225, R::Slider},
-    {&Editor::ENV1_Keyfollow, "ENV1_Keyfollow", 51, "br", 0, 39, K::Lever, 388, 418, 265, R::Banded,
-     4, 32},
-    {&Editor::ENV2_Attack, "ENV2_Attack", 52, "bm", 0, 40, K::Slider, 357, 437, 315, R::Slider},
-    {&Editor::ENV2_Decay, "ENV2_Decay", 53, "bm", 0, 41, K::Slider, 357, 437, 345, R::Slider},
-    {&Editor::ENV2_Sustain, "ENV2_Sustain", 54, "bm", 0, 42, K::Slider, 357, 437, 375, R::Slider},
-    {&Editor::ENV2_Release, "ENV2_Release", 55, "bm", 0, 43, K::Slider, 357, 437, 405, R::Slider},
-    {&Editor::ENV2_Keyfollow, "ENV2_Keyfollow", 56, "br", 0, 44, K::Lever, 388, 418, 445, R::Banded,
-     4, 32},
-    {&Editor::VCA_Mode, "VCA_Mode", 58, "br", 0, 30, K::Toggle, 152, 162, 489, R::Banded, 2, 64},
+    lever(&Editor::DCO1_Range, "DCO1_Range", 11, "bl", 1, 0, R::Row_A_Lever, 19),
+    lever(&Editor::DCO1_Waveform, "DCO1_Waveform", 12, "bl", 2, 1, R::Row_A_Lever, 59),
+    knob(&Editor::DCO1_Tune, "DCO1_Tune", 13, "kn1", 3, 2, K::Coarse_Knob, 33),
+    slider(&Editor::DCO1_LFO, "DCO1_LFO", 14, 4, 3, 152, 19),
+    slider(&Editor::DCO1_ENV, "DCO1_ENV", 15, 0, 4, 152, 58),
+    lever(&Editor::DCO2_Range, "DCO2_Range", 16, "bl", 1, 5, R::Row_A_Lever, 119),
+    lever(&Editor::DCO2_Waveform, "DCO2_Waveform", 17, "bl", 2, 6, R::Row_A_Lever, 159),
+    lever(&Editor::DCO2_Crossmod, "DCO2_Crossmod", 18, "br", 0, 7, R::Row_A_Lever, 189),
+    knob(&Editor::DCO2_Tune, "DCO2_Tune", 19, "kn2", 3, 8, K::Coarse_Knob, 122),
+    knob(&Editor::DCO2_FTune, "DCO2_FTune", 20, "kn2f", 0, 10, K::Fine_Knob, 182),
+    slider(&Editor::DCO2_LFO, "DCO2_LFO", 21, 4, 12, 152, 119),
+    slider(&Editor::DCO2_ENV, "DCO2_ENV", 22, 0, 13, 152, 158),
+    lever(&Editor::DCO_Dynamics, "DCO_Dynamics", 26, "bl", 0, 14, R::Row_B_Lever, 19),
+    lever(&Editor::DCO_Mode, "DCO_Mode", 27, "bl", 0, 15, R::Row_B_Lever, 59),
+    slider(&Editor::Mixer_DCO1, "Mixer_DCO1", 28, 0, 16, 32, 259),
+    slider(&Editor::Mixer_DCO2, "Mixer_DCO2", 29, 0, 17, 32, 298),
+    slider(&Editor::Mixer_ENV, "Mixer_ENV", 30, 0, 18, 152, 299),
+    lever(&Editor::Mixer_Dynamics, "Mixer_Dynamics", 31, "bl", 0, 19, R::Row_B_Lever, 259),
+    lever(&Editor::Mixer_Mode, "Mixer_Mode", 32, "bl", 0, 20, R::Row_B_Lever, 299),
+    lever(&Editor::VCF_HPF, "VCF_HPF", 33, "bl", 0, 21, R::Row_A_Lever, 359),
+    slider(&Editor::VCF_CutoffF, "VCF_CutoffF", 34, 0, 22, 32, 399),
+    slider(&Editor::VCF_Res, "VCF_Res", 35, 0, 23, 32, 438),
+    slider(&Editor::VCF_LFO, "VCF_LFO", 36, 4, 24, 152, 360),
+    slider(&Editor::VCF_ENV, "VCF_ENV", 37, 0, 25, 152, 399),
+    slider(&Editor::VCF_Keyfollow, "VCF_Keyfollow", 38, 0, 26, 152, 438),
+    lever(&Editor::VCF_Dynamics, "VCF_Dynamics", 39, "bl", 0, 27, R::Row_B_Lever, 359),
+    lever(&Editor::VCF_Mode, "VCF_Mode", 40, "bl", 0, 28, R::Row_B_Lever, 399),
+    slider(&Editor::VCA_Level, "VCA_Level", 41, 0, 29, 32, 489),
+    lever(&Editor::VCA_Dynamics, "VCA_Dynamics", 42, "bl", 0, 31, R::Row_B_Lever, 489),
+    banded(&Editor::Chorus_Mode, "Chorus_Mode", 43, "br", 45, K::Lever, 398, 488, 3, 32),
+    banded(&Editor::LFO_Waveform, "LFO_Waveform", 44, "bl", 32, K::Lever, 377, 18, 3, 32),
+    slider(&Editor::LFO_DelayT, "LFO_DelayT", 45, 0, 33, 357, 45),
+    slider(&Editor::LFO_Rate, "LFO_Rate", 46, 0, 34, 357, 84),
+    slider(&Editor::ENV1_Attack, "ENV1_Attack", 47, 0, 35, 357, 135),
+    slider(&Editor::ENV1_Decay, "ENV1_Decay", 48, 0, 36, 357, 165),
+    slider(&Editor::ENV1_Sustain, "ENV1_Sustain", 49, 0, 37, 357, 195),
+    slider(&Editor::ENV1_Release, "ENV1_Release", 50, 0, 38, 357, 225),
+    banded(&Editor::ENV1_Keyfollow, "ENV1_Keyfollow", 51, "br", 39, K::Lever, 388, 265, 4, 32),
+    slider(&Editor::ENV2_Attack, "ENV2_Attack", 52, 0, 40, 357, 315),
+    slider(&Editor::ENV2_Decay, "ENV2_Decay", 53, 0, 41, 357, 345),
+    slider(&Editor::ENV2_Sustain, "ENV2_Sustain", 54, 0, 42, 357, 375),
+    slider(&Editor::ENV2_Release, "ENV2_Release", 55, 0, 43, 357, 405),
+    banded(&Editor::ENV2_Keyfollow, "ENV2_Keyfollow", 56, "br", 44, K::Lever, 388, 445, 4, 32),
+    banded(&Editor::VCA_Mode, "VCA_Mode", 58, "br", 30, K::Toggle, 152, 489, 2, 64),
 };
 
 } // namespace
