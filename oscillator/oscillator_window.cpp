@@ -107,16 +107,10 @@ Oscillator::Oscillator() {
     };
     Osc_Start = button("Osc_Start", Osc_Start_Pic);
     Osc_Stop = button("Osc_Stop", Osc_Stop_Pic);
-    Osc_Start->MouseDown = [this](int b, int s, float x, float y) {
-        Osc_Start_MouseDown(b, s, x, y);
-    };
-    Osc_Start->MouseUp = [this](int b, int s, float x, float y) { Osc_Start_MouseUp(b, s, x, y); };
-    Osc_Start->Click = [this] { Osc_Start_Click(); };
-    Osc_Stop->MouseDown = [this](int b, int s, float x, float y) {
-        Osc_Stop_MouseDown(b, s, x, y);
-    };
-    Osc_Stop->MouseUp = [this](int b, int s, float x, float y) { Osc_Stop_MouseUp(b, s, x, y); };
-    Osc_Stop->Click = [this] { Osc_Stop_Click(); };
+    Connect_Button(*Osc_Start, this, &Oscillator::Osc_Start_MouseDown,
+                   &Oscillator::Osc_Start_MouseUp, &Oscillator::Osc_Start_Click);
+    Connect_Button(*Osc_Stop, this, &Oscillator::Osc_Stop_MouseDown, &Oscillator::Osc_Stop_MouseUp,
+                   &Oscillator::Osc_Stop_Click);
 }
 
 Oscillator::~Oscillator() {

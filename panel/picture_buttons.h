@@ -4,7 +4,8 @@
 // member too ("0", "1"). Disabling keeps the Tag, so the state survives.
 #pragma once
 
-class Pic_Box;
+#include "platform/pic_box.h"
+
 class Pic_Array;
 
 // Pressed and released looks of the small 3D buttons: the face picture, and
@@ -12,6 +13,20 @@ class Pic_Array;
 // released ("ED_Seq_Start" and "ED_Seq_Stop" move the label on both editors).
 void Button_Down(Pic_Box& button);
 void Button_Up(Pic_Box& button);
+
+// Hands a button's press, release and click to the window's handlers of those events.
+template <class Window>
+void Connect_Button(Pic_Box& button, Window* window,
+                    void (Window::*mouse_down)(int, int, float, float),
+                    void (Window::*mouse_up)(int, int, float, float), void (Window::*click)()) {
+    button.MouseDown = [window, mouse_down](int b, int s, float x, float y) {
+        (window->*mouse_down)(b, s, x, y);
+    };
+    button.MouseUp = [window, mouse_up](int b, int s, float x, float y) {
+        (window->*mouse_up)(b, s, x, y);
+    };
+    button.Click = [window, click] { (window->*click)(); };
+}
 
 // The file dialog's large OK and Cancel buttons: label at 7,6 pressed, 6,5
 // released.

@@ -188,16 +188,10 @@ Sequencer::Sequencer() {
     };
     Seq_Start = transport("Seq_Start", 158, Seq_Start_Pic);
     Seq_Stop = transport("Seq_Stop", 184, Seq_Stop_Pic);
-    Seq_Start->MouseDown = [this](int b, int s, float x, float y) {
-        Seq_Start_MouseDown(b, s, x, y);
-    };
-    Seq_Start->MouseUp = [this](int b, int s, float x, float y) { Seq_Start_MouseUp(b, s, x, y); };
-    Seq_Start->Click = [this] { Seq_Start_Click(); };
-    Seq_Stop->MouseDown = [this](int b, int s, float x, float y) {
-        Seq_Stop_MouseDown(b, s, x, y);
-    };
-    Seq_Stop->MouseUp = [this](int b, int s, float x, float y) { Seq_Stop_MouseUp(b, s, x, y); };
-    Seq_Stop->Click = [this] { Seq_Stop_Click(); };
+    Connect_Button(*Seq_Start, this, &Sequencer::Seq_Start_MouseDown, &Sequencer::Seq_Start_MouseUp,
+                   &Sequencer::Seq_Start_Click);
+    Connect_Button(*Seq_Stop, this, &Sequencer::Seq_Stop_MouseDown, &Sequencer::Seq_Stop_MouseUp,
+                   &Sequencer::Seq_Stop_Click);
 
     // However playback stopped, nothing plays: no step lit, no Start pressed.
     connect(&notifier(), &Notifier::playback_stopped, this, [this] {
