@@ -2,32 +2,17 @@
 // holding one 528 x 456 child, built and run the same way: shown, then closed.
 //
 //   bare_window FOLDER
+#include "run_timing.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QWindow>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-Clock::time_point closing;
-
-double ms_since(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-void quit_done() {
-    std::printf("quit_ms %.2f\n", ms_since(closing));
-    std::fflush(stdout);
-}
-
-} // namespace
+using namespace run_timing;
 
 int main(int argc, char** argv) {
     const auto start = Clock::now();
@@ -46,14 +31,7 @@ int main(int argc, char** argv) {
     mdi->addSubWindow(child)->show();
     window->resize(541, 508);
     window->show();
-    while (!window->windowHandle() || !window->windowHandle()->isExposed())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
-    const auto shown = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("shown_ms %.2f\nshown_at_us %lld\n", ms_since(start),
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::microseconds>(shown).count()));
-    std::fflush(stdout);
+    wait_until_shown(*window, start);
     closing = Clock::now();
     window->close();
     return 0;

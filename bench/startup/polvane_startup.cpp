@@ -18,31 +18,20 @@
 #include "platform/system.h"
 #include "platform/vb_timer.h"
 
+#include "run_timing.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QWindow>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+using namespace run_timing;
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-Clock::time_point closing;
-
-double ms_since(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-// Registered first, so it runs after every object made later has been destroyed.
-void quit_done() {
-    std::printf("quit_ms %.2f\n", ms_since(closing));
-    std::fflush(stdout);
-}
 
 // A box would wait for a user who is not there: it is counted, named and answered, a question
 // whether to save with No.
@@ -73,14 +62,8 @@ int main(int argc, char** argv) {
     Polvane& window = polvane();
     window.MDIForm_Load();
     window.show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
-    const auto shown = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("shown_ms %.2f\nshown_at_us %lld\nboxes %d\n", ms_since(start),
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::microseconds>(shown).count()),
-                boxes);
+    wait_until_shown(window, start);
+    std::printf("boxes %d\n", boxes);
     std::fflush(stdout);
 
     if (after_ms > 0) {
