@@ -1,6 +1,6 @@
 #include "platform/pic_box.h"
+#include "platform/system.h"
 #include "platform/virtual_keys.h"
-#include "tests/support/event_loop.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -91,9 +91,10 @@ TEST(PicBox, AReleaseHandlerMayOutliveItsWindow) {
         box->resize(20, 20);
         QPointer<QWidget> alive(window);
         int clicks = 0;
-        auto close_while_running_events = [window] {
+        // Events run until the window is gone: its close, then its deferred deletion.
+        auto close_while_running_events = [window, &alive] {
             QTimer::singleShot(0, window, [window] { window->close(); });
-            run_for(10);
+            Wait_Until([&alive] { return alive.isNull(); });
         };
         if (in_mouse_up)
             box->MouseUp = [&](int, int, float, float) { close_while_running_events(); };
