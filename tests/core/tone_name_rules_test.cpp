@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Clean_Case {
+    const char* name;
     const char* typed;
     const char* stored;
 };
+
+void PrintTo(const Clean_Case& c, std::ostream* os) {
+    *os << testing::PrintToString(std::string(c.typed));
+}
 
 class TNameClean : public testing::TestWithParam<Clean_Case> {};
 
@@ -17,18 +25,22 @@ TEST_P(TNameClean, StoresPrintableUpperCasedTrimmedName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TNameClean,
-    testing::Values(Clean_Case{"  my tone ", "MY TONE"}, Clean_Case{"", ""},
-                    Clean_Case{"     ", ""}, Clean_Case{"A-1", "A-1"}, Clean_Case{"hi!", "HI!"},
+    testing::Values(Clean_Case{"UpperCasedAndTrimmed", "  my tone ", "MY TONE"},
+                    Clean_Case{"Empty", "", ""}, Clean_Case{"BlanksOnly", "     ", ""},
+                    Clean_Case{"Dash", "A-1", "A-1"}, Clean_Case{"Exclamation", "hi!", "HI!"},
                     // Longer input is cut to the ten characters a tone holds.
-                    Clean_Case{"abcdefghijklm", "ABCDEFGHIJ"},
+                    Clean_Case{"CutToTen", "abcdefghijklm", "ABCDEFGHIJ"},
                     // A cut that ends on a blank does not keep it.
-                    Clean_Case{"abcdefghi jk", "ABCDEFGHI"},
+                    Clean_Case{"CutEndingOnABlank", "abcdefghi jk", "ABCDEFGHI"},
                     // Control characters and bytes above 126 never reach a tone.
-                    Clean_Case{"a\tb\x7f"
+                    Clean_Case{"ControlCharacters",
+                               "a\tb\x7f"
                                "c",
                                "ABC"},
-                    Clean_Case{"caf\xc3\xa9", "CAF"},
-                    Clean_Case{"\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f", ""}));
+                    Clean_Case{"AccentedLetter", "caf\xc3\xa9", "CAF"},
+                    Clean_Case{"NoAsciiAtAll", "\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f",
+                               ""}),
+    [](const testing::TestParamInfo<Clean_Case>& info) { return std::string(info.param.name); });
 
 TEST(TNameMessage, JX8PNameOnChannelOneIsTheRolandIndividualParameterMessage) {
     const auto codes = TName_Codes(TName_Clean("  my tone "));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Reset_Case {
@@ -11,6 +15,17 @@ struct Reset_Case {
     int width;
     int height;
 };
+
+void PrintTo(const Reset_Case& c, std::ostream* os) {
+    *os << "version " << c.version << ", " << c.ppi << " ppi, screen height " << c.screen_height;
+}
+
+// A name made of the case's inputs, the same in every build.
+std::string case_name(const testing::TestParamInfo<Reset_Case>& info) {
+    const Reset_Case& c = info.param;
+    return "Version" + std::to_string(std::lround(c.version * 100)) + "_" + std::to_string(c.ppi) +
+           "ppi_Height" + std::to_string(c.screen_height);
+}
 
 class ResetMainWindowSize : public testing::TestWithParam<Reset_Case> {};
 
@@ -26,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Reset_Case{4.00, 96, 768, 540, 506}, Reset_Case{3.95, 96, 768, 540, 506},
                     Reset_Case{3.10, 96, 768, 536, 502}, Reset_Case{4.00, 120, 768, 540, 516},
                     Reset_Case{3.10, 120, 768, 540, 516}, Reset_Case{4.00, 96, 479, 556, 440},
-                    Reset_Case{4.00, 120, 400, 556, 440}, Reset_Case{4.00, 96, 480, 540, 506}));
+                    Reset_Case{4.00, 120, 400, 556, 440}, Reset_Case{4.00, 96, 480, 540, 506}),
+    case_name);
 
 } // namespace
