@@ -422,6 +422,9 @@ void Polvane::MDIForm_Load() {
 
     Editor& editor = form<Editor>();
     editor.frame()->resize(528, 456);
+    // At the top left, as the Alpha Juno editor: first shown after a start with the Alpha Juno,
+    // the MDI area would place it where it overlaps least, cut off by the window's edge.
+    editor.frame()->move(0, 0);
     Editor_Juno& juno = form<Editor_Juno>();
     juno.frame()->move(0, 0);
 

@@ -14,6 +14,7 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog.h"
+#include "dialogs/midi_setup_dialog.h"
 #include "dialogs/tone_name_dialog.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
@@ -27,12 +28,14 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/panel_window_fixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -727,6 +730,30 @@ TEST_F(JunoSequenceButtons, BothStartFacesComeUpWhereverPlaybackStops) {
 
 class JunoStartUp : public App_Fixture {
   protected:
+    // Starts with the synthesizer the settings file names, in a shown and active main window.
+    void start_with(const char* synth) {
+        QFile settings(folder.filePath("Polvane.INI"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(QByteArray("[MIDI]\nOutput=Recorder Out\nInput=Recorder In\nSynthesizer=") +
+                       synth + "\n");
+        settings.close();
+        start();
+        polvane().show();
+        QApplication::setActiveWindow(&polvane());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&polvane()));
+    }
+    // MIDI > Setup..., the synthesizer chosen with the keys in its list, then OK.
+    void choose_in_setup(Qt::Key key) {
+        MIDI_Setup_Open();
+        MIDI_Setup* d = loaded_form<MIDI_Setup>();
+        ASSERT_NE(d, nullptr);
+        d->SynthesizerType->setFocus();
+        QTest::keyClick(d->SynthesizerType, key);
+        QTest::mouseClick(d->Cmd_OK, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_EQ(loaded_form<MIDI_Setup>(), nullptr);
+    }
     // Starts with the synthesizer chosen in the settings file and the display font in place,
     // which loads both editors first: the editor shown is the one whose first control the
     // blinker marks.
@@ -770,5 +797,14 @@ TEST_F(JunoStartUp, SwitchingToTheAlphaJunoMarksItsRangeLever) {
     form<Editor>().Timer1.fire();
     EXPECT_EQ(form<Editor_Juno>().DCO_Range->Picture().cacheKey(),
               Buttons(editors().Blink_Phase).cacheKey());
+}
+
+TEST_F(JunoStartUp, TheJx8pEditorChosenAfterAStartWithTheAlphaJunoSitsAtTheTopLeft) {
+    start_with("Alpha Juno");
+    choose_in_setup(Qt::Key_Home);
+    ASSERT_EQ(tones().Synth_Name, "JX-8P");
+    QWidget* frame = form<Editor>().frame();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->pos(), QPoint(0, 0)) << "where it stands when the program starts with it";
 }
 } // namespace
