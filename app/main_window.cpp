@@ -24,6 +24,7 @@
 #include "panel/focus_marking.h"
 #include "panel/panel_state.h"
 #include "platform/msgbox.h"
+#include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/vb_timer.h"
@@ -307,7 +308,14 @@ void Polvane::Dialog_Ending() {
 }
 
 void Polvane::Dialog_Ended() {
-    panel().Current_Control = panel().Saved_Control;
+    Pic_Box* control = panel().Saved_Control;
+    // A control whose window was hidden or closed meanwhile (the setup dialog chose another
+    // synthesizer) can be neither seen nor reached: the editor shown takes the mark and the keys.
+    if (!control || !control->isVisibleTo(control->window())) {
+        control = synth_is_juno() ? form<Editor_Juno>().DCO_Range : form<Editor>().DCO1_Range;
+        control->setFocus(Qt::OtherFocusReason);
+    }
+    panel().Current_Control = control;
     if (Editor* e = loaded_form<Editor>())
         e->Timer1.setEnabled(true);
 }

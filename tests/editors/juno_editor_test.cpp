@@ -807,4 +807,32 @@ TEST_F(JunoStartUp, TheJx8pEditorChosenAfterAStartWithTheAlphaJunoSitsAtTheTopLe
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->pos(), QPoint(0, 0)) << "where it stands when the program starts with it";
 }
+
+// The mark and the keys go to the editor the setup dialog showed, not back to the control of the
+// editor it hid: that one can be neither seen nor reached.
+TEST_F(JunoStartUp, TheEditorShownByTheSetupDialogTakesTheMarkAndTheKeys) {
+    struct Case {
+        const char* start;
+        Qt::Key key;
+        bool juno;
+    };
+    for (const Case& c :
+         {Case{"Alpha Juno", Qt::Key_Home, false}, Case{"JX-8P", Qt::Key_End, true}}) {
+        SCOPED_TRACE(c.start);
+        auto& rec = platform::midi_use_recorder();
+        start_with(c.start);
+        choose_in_setup(c.key);
+        ASSERT_EQ(synth_is_juno(), c.juno);
+        Pic_Box* first = c.juno ? form<Editor_Juno>().DCO_Range : form<Editor>().DCO1_Range;
+        EXPECT_EQ(panel().Current_Control.data(), first);
+        form<Editor>().Timer1.fire();
+        EXPECT_EQ(first->Picture().cacheKey(), Buttons(editors().Blink_Phase).cacheKey());
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        rec.events.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(rec.sent().size(), 1u) << "the key reaches the lever, which sends its value";
+        destroy_window();
+        boxes.calls.clear();
+    }
+}
 } // namespace
