@@ -1,5 +1,6 @@
 #include "dialogs/input_dialog.h"
 
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 
@@ -25,6 +26,8 @@ Input_Dlg::Input_Dlg(QWidget* parent)
     Input_Msg->setGeometry(twips_rect(60, 60, 3315, 1095));
     Input_Msg->setWordWrap(true);
     Input_Msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A prompt holds folder names: shown as they are, never read as markup.
+    Input_Msg->setTextFormat(Qt::PlainText);
     Input_Msg->setStyleSheet("color: rgb(0, 255, 255); background: transparent;");
 
     Input_Textbox = new QLineEdit(this);
@@ -51,6 +54,11 @@ Input_Dlg::Input_Dlg(QWidget* parent)
     move(150, 150);
 }
 
+void Input_Dlg::Set_Prompt(const QString& prompt) {
+    prompt_ = prompt;
+    Input_Msg->setText(Display_Text(prompt));
+}
+
 void Input_Dlg::Input_OK_Click() {
     Input_Result = Input_Textbox->text();
     accept();
@@ -66,7 +74,7 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
     Input_Dlg dlg;
     dlg.Input_Textbox->setText(default_text);
     dlg.Input_Textbox->setSelection(0, default_text.size());
-    dlg.Input_Msg->setText(prompt);
+    dlg.Set_Prompt(prompt);
     dlg.setWindowTitle(title);
     dlg.Input_Textbox->setFocus();
     dlg.exec();

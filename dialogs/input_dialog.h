@@ -21,11 +21,17 @@ class Input_Dlg : public QDialog {
     // What the dialog returns: the text on OK, "" on Cancel, Esc or the close box.
     QString Input_Result;
 
+    // Shows the prompt with its carriage returns as line breaks; Prompt() gives it back as given.
+    void Set_Prompt(const QString& prompt);
+    const QString& Prompt() const { return prompt_; }
+
   protected:
     void reject() override;
 
   private:
     void Input_OK_Click();
+
+    QString prompt_;
 };
 
 // Shows the dialog with the prompt, the title and the default text selected; returns the text

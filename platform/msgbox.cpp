@@ -33,8 +33,9 @@ class Strict_Box : public QMessageBox {
     }
 };
 
-// A carriage return alone was a line break to the old box.
-QString display_text(const QString& text) {
+} // namespace
+
+QString Display_Text(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
@@ -49,12 +50,10 @@ QString display_text(const QString& text) {
     return out;
 }
 
-} // namespace
-
 int show_msgbox(const MsgBox_Call& call) {
     Strict_Box box;
     box.setWindowTitle(call.title.isEmpty() ? QStringLiteral("Polvane") : call.title);
-    box.setText(display_text(call.text));
+    box.setText(Display_Text(call.text));
     switch (call.style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);

@@ -41,3 +41,8 @@ void set_msgbox_presenter(MsgBox_Presenter presenter);
 
 // Shows a box with real widgets; what MsgBox uses unless a test replaced it.
 int show_msgbox(const MsgBox_Call& call);
+
+// The text as the old toolkit showed it in a box or a label: a carriage return alone, or with its
+// line feed, breaks the line. Callers keep the text as given, which tests see; only the screen
+// shows the breaks.
+QString Display_Text(const QString& text);

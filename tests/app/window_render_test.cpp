@@ -232,7 +232,7 @@ TEST_F(WindowRender, Dialogs) {
     unload_form<TName>();
 
     Input_Dlg input;
-    input.Input_Msg->setText("Please enter a name for the new folder in:\r/home/user/tones");
+    input.Set_Prompt("Please enter a name for the new folder in:\r/home/user/tones");
     input.Input_Textbox->setText("NEW FOLDER");
     input.setWindowTitle("New Folder");
     render(input, "Input_Dlg");

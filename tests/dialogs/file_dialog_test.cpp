@@ -929,6 +929,23 @@ TEST_F(File_Dialog, NewFolderCancelledMakesNothing) {
     EXPECT_TRUE(QDir(tones_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+TEST_F(File_Dialog, NewFolderShowsTheFolderOnALineOfItsOwn) {
+    File_Dlg& d = open("Open_SYX");
+    press_dir(d, tones_dir.path());
+    QString prompt, shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<Input_Dlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        prompt = box->Prompt();
+        shown = box->Input_Msg->text();
+        box->Input_Cancel->click();
+    });
+    click(d.FD_Button_Newdir);
+    // The prompt keeps its lone carriage return; the box breaks the line there.
+    EXPECT_EQ(prompt, "Please enter a name for the new folder in:\r" + tones_dir.path());
+    EXPECT_EQ(shown, "Please enter a name for the new folder in:\n" + tones_dir.path());
+}
+
 TEST_F(File_Dialog, UpGoesToTheParentAndStopsAtTheRoot) {
     QDir(tones_dir.path()).mkpath("a/b");
     fd_state().Tones_Dir = in_tones("a/b");
