@@ -1,15 +1,17 @@
-// Real ports through RtMidi. Each MIDI system gets one client that sends, made once for the whole
-// run: opening or closing the output connects or disconnects a port of it. The device lists are
-// read once in the background while the window system starts; JACK's come from a plain JACK client
-// that is also the one look for a running server, and the sending client is made after them. On
-// Linux the lists hold the ALSA sequencer's ports first, then the ports of a running JACK server;
-// a system missing on the machine adds nothing.
+// Real ports. Each MIDI system gets one client that sends, made once for the whole run: opening or
+// closing the output connects or disconnects a port of it. The clients are made in the background
+// while the window system starts. RtMidi serves every system but JACK, whose clients cost the
+// server a great deal each: there one client of our own lists both directions and sends, and is
+// also the one look for a running server. On Linux the lists hold the ALSA sequencer's ports
+// first, then the ports of a running JACK server; a system missing on the machine adds nothing.
 
 #include "platform/midi.h"
 
 #include <rtmidi/RtMidi.h>
 
 #ifdef POLVANE_HAVE_JACK
+#include "platform/midi_jack.h"
+
 #include <jack/jack.h>
 #endif
 
@@ -32,9 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 const char* const CLIENT_NAME = "Polvane";
 const char* const PORT_NAME = "Polvane out";
-#ifdef POLVANE_HAVE_JACK
-const char* const LISTING_CLIENT_NAME = "Polvane lists";
-#endif
 
 // A receiver that went away leaves a JACK or ALSA connection silently dead: sends still succeed.
 // Before a send the device is looked for again when it was last seen longer ago than this, so a
@@ -120,11 +119,6 @@ std::optional<unsigned> find_name(const std::vector<std::string>& names, const s
     return std::nullopt;
 }
 
-// Port numbers move when others come and go; the name is what was chosen.
-std::optional<unsigned> index_of(RtMidi& client, const std::string& name) {
-    return find_name(names_of(client), name);
-}
-
 // The output port open on a system's client, and the device it is connected to.
 struct Open_Port {
     int handle = -1;
@@ -136,16 +130,18 @@ struct Open_Port {
 // One MIDI system: the client that sends, and where its device lists come from.
 struct System {
     std::unique_ptr<RtMidiOut> out;
-    // Lists the inputs where no JACK client of our own does.
+    // Lists the inputs of an RtMidi system.
     std::unique_ptr<RtMidiIn> in;
+#ifdef POLVANE_HAVE_JACK
+    // Instead of both on JACK. Its port is registered in the background after the lists are read:
+    // until then the lists read at the start stand in for its live ones.
+    std::unique_ptr<Jack_Client> jack;
+    std::vector<std::string> outputs;
+    std::vector<std::string> inputs;
+#endif
     Error_Sink out_sink;
     Error_Sink in_sink;
     Open_Port port;
-    // JACK's sending client is made after the lists, read by another client: they stand in for
-    // its live list until it is there, and stay the list of inputs.
-    bool sender_later = false;
-    std::vector<std::string> outputs;
-    std::vector<std::string> inputs;
 };
 
 using Systems = std::vector<std::unique_ptr<System>>;
@@ -162,48 +158,102 @@ std::unique_ptr<System> rtmidi_system(RtMidi::Api api) {
 }
 
 #ifdef POLVANE_HAVE_JACK
-std::vector<std::string> jack_ports(jack_client_t* client, unsigned long direction) {
-    std::vector<std::string> names;
-    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction)) {
-        for (const char** p = ports; *p; ++p)
-            names.emplace_back(*p);
-        jack_free(ports);
-    }
-    return names;
-}
-
-// The JACK server admits and lets go of clients one at a time, each taking up to a period or two
-// of its clock. A plain client, never activated and without ports, reads both lists in the order
-// RtMidi gives them; it is also the one look for a running server. It has a name of its own, so
-// that the sending client, made while it is still there, gets the program's name.
-jack_client_t* list_jack(System& s) {
-    jack_client_t* client = jack_client_open(LISTING_CLIENT_NAME, JackNoStartServer, nullptr);
-    if (!client)
+// The JACK server admits and lets go of clients one at a time, each taking a period or two of its
+// clock and a lock of its whole shared segment: the one client reads the lists at once, and takes
+// part in the cycles later.
+std::unique_ptr<System> jack_system() {
+    auto jack = Jack_Client::connect(CLIENT_NAME);
+    if (!jack)
         return nullptr;
-    s.sender_later = true;
-    s.outputs = jack_ports(client, JackPortIsInput); // a device we send to takes input
-    s.inputs = jack_ports(client, JackPortIsOutput);
-    return client;
+    auto s = std::make_unique<System>();
+    s->outputs = jack->outputs();
+    s->inputs = jack->inputs();
+    s->jack = std::move(jack);
+    return s;
 }
 #endif
+
+// The output devices as they are now; JACK's as read at the start while its port is being made.
+std::vector<std::string> outputs_now(System& s, bool jack_ready) {
+#ifdef POLVANE_HAVE_JACK
+    if (s.jack)
+        return jack_ready ? s.jack->outputs() : s.outputs;
+#else
+    (void)jack_ready;
+#endif
+    return names_of(*s.out);
+}
+
+std::vector<std::string> inputs_now(System& s, bool jack_ready) {
+#ifdef POLVANE_HAVE_JACK
+    if (s.jack)
+        return jack_ready ? s.jack->inputs() : s.inputs;
+#else
+    (void)jack_ready;
+#endif
+    return s.in ? names_of(*s.in) : std::vector<std::string>{};
+}
 
 void mark_seen(Open_Port& port, bool listed) {
     port.gone = !listed;
     port.seen = Clock::now();
 }
 
+// Only asked while the output is open, when JACK's client is ready.
 bool still_there(System& s) {
-    mark_seen(s.port, index_of(*s.out, s.port.device).has_value());
+    mark_seen(s.port, find_name(outputs_now(s, true), s.port.device).has_value());
     return !s.port.gone;
 }
 
 void close_port(System& s) {
+#ifdef POLVANE_HAVE_JACK
+    if (s.jack) {
+        // First lets the messages still waiting go out.
+        s.jack->close();
+        s.port = {};
+        return;
+    }
+#endif
     try {
-        // JACK's client first lets the messages still waiting go out.
         s.out->closePort();
     } catch (const RtMidiError&) {
     }
     s.port = {};
+}
+
+// Opens the port and connects it to the device at `index` of its live list.
+bool open_port(System& s, const std::string& name, unsigned index) {
+#ifdef POLVANE_HAVE_JACK
+    if (s.jack)
+        return s.jack->open(name);
+#else
+    (void)name;
+#endif
+    s.out_sink.failed = false;
+    try {
+        s.out->openPort(index, PORT_NAME);
+    } catch (const RtMidiError&) {
+        s.out_sink.failed = true;
+    }
+    if (s.out_sink.failed || !s.out->isPortOpen()) {
+        close_port(s);
+        return false;
+    }
+    return true;
+}
+
+bool send_message(System& s, const std::uint8_t* bytes, std::size_t count) {
+#ifdef POLVANE_HAVE_JACK
+    if (s.jack)
+        return s.jack->send(bytes, count);
+#endif
+    s.out_sink.failed = false;
+    try {
+        s.out->sendMessage(bytes, count);
+    } catch (const RtMidiError&) {
+        s.out_sink.failed = true;
+    }
+    return !s.out_sink.failed;
 }
 
 struct Device {
@@ -218,7 +268,7 @@ bool is_ready(const std::shared_future<void>& f) {
 class Rtmidi_Backend : public Midi_Backend {
   public:
     // Connecting takes a while on JACK: it runs in the background until the lists are needed,
-    // and goes on with the sending clients until something is to be sent.
+    // and goes on with the sending port until something is to be sent.
     Rtmidi_Backend()
         : listed_(lists_.get_future().share()), senders_(senders_made_.get_future().share()),
           connecting_([this] { connect(); }) {}
@@ -234,8 +284,7 @@ class Rtmidi_Backend : public Midi_Backend {
         outputs_.clear();
         std::vector<std::string> names;
         for (auto& s : systems()) {
-            const bool live = !s->sender_later || (is_ready(senders_) && s->out);
-            const auto listed = live ? names_of(*s->out) : s->outputs;
+            const auto listed = outputs_now(*s, is_ready(senders_));
             if (s->port.handle != -1)
                 mark_seen(s->port, find_name(listed, s->port.device).has_value());
             for (const auto& name : listed)
@@ -248,7 +297,7 @@ class Rtmidi_Backend : public Midi_Backend {
     std::vector<std::string> input_names() override {
         std::vector<std::string> names;
         for (auto& s : systems()) {
-            const auto listed = s->in ? names_of(*s->in) : s->inputs;
+            const auto listed = inputs_now(*s, is_ready(senders_));
             names.insert(names.end(), listed.begin(), listed.end());
         }
         return names;
@@ -260,22 +309,15 @@ class Rtmidi_Backend : public Midi_Backend {
         System& s = *outputs_[device].system;
         if (s.port.handle != -1)
             return MIDI_ERR_ALLOCATED;
-        if (!sender(s))
+        if (!sender_ready(s))
             return MIDI_ERR_UNSPECIFIED;
+        // Port numbers move when others come and go; the name is what was chosen.
         const std::string& name = outputs_[device].name;
-        const auto index = index_of(*s.out, name);
+        const auto index = find_name(outputs_now(s, true), name);
         if (!index)
             return MIDI_ERR_DEVICE_GONE;
-        s.out_sink.failed = false;
-        try {
-            s.out->openPort(*index, PORT_NAME);
-        } catch (const RtMidiError&) {
-            s.out_sink.failed = true;
-        }
-        if (s.out_sink.failed || !s.out->isPortOpen()) {
-            close_port(s);
+        if (!open_port(s, name, *index))
             return MIDI_ERR_UNSPECIFIED;
-        }
         s.port = {handle, name, Clock::now(), false};
         return MIDI_OK;
     }
@@ -287,13 +329,7 @@ class Rtmidi_Backend : public Midi_Backend {
         if (s->port.gone ||
             (Clock::now() - s->port.seen > PRESENCE_CHECK_INTERVAL && !still_there(*s)))
             return MIDI_ERR_DEVICE_GONE;
-        s->out_sink.failed = false;
-        try {
-            s->out->sendMessage(bytes, count);
-        } catch (const RtMidiError&) {
-            s->out_sink.failed = true;
-        }
-        if (!s->out_sink.failed)
+        if (send_message(*s, bytes, count))
             return MIDI_OK;
         return still_there(*s) ? MIDI_ERR_UNSPECIFIED : MIDI_ERR_DEVICE_GONE;
     }
@@ -307,19 +343,17 @@ class Rtmidi_Backend : public Midi_Backend {
     }
 
   private:
-    // On the background thread: the lists first, then the clients that send.
+    // On the background thread: the lists first, then the ports that send.
     void connect() {
 #ifdef POLVANE_HAVE_JACK
         // JACK's library prints on the console when no server runs.
         jack_set_error_function(say_nothing);
         jack_set_info_function(say_nothing);
-        jack_client_t* lister = nullptr;
 #endif
         for (const auto api : device_apis()) {
 #ifdef POLVANE_HAVE_JACK
             if (api == RtMidi::UNIX_JACK) {
-                auto s = std::make_unique<System>();
-                if ((lister = list_jack(*s)))
+                if (auto s = jack_system())
                     systems_.push_back(std::move(s));
                 continue;
             }
@@ -328,15 +362,12 @@ class Rtmidi_Backend : public Midi_Backend {
                 systems_.push_back(std::move(s));
         }
         lists_.set_value();
-        for (auto& s : systems_)
-            if (s->sender_later)
-                s->out = make_client<RtMidiOut>(RtMidi::UNIX_JACK, s->out_sink);
-        senders_made_.set_value();
 #ifdef POLVANE_HAVE_JACK
-        // Closed only now: the server's segment stays mapped from one client to the next.
-        if (lister)
-            jack_client_close(lister);
+        for (auto& s : systems_)
+            if (s->jack)
+                s->jack->activate(PORT_NAME);
 #endif
+        senders_made_.set_value();
     }
 
     Systems& systems() {
@@ -344,11 +375,15 @@ class Rtmidi_Backend : public Midi_Backend {
         return systems_;
     }
 
-    // The system's sending client, waited for when it is still being made.
-    RtMidiOut* sender(System& s) {
-        if (s.sender_later)
+    // Whether the system can send, waited for while JACK's port is still being made.
+    bool sender_ready(System& s) {
+#ifdef POLVANE_HAVE_JACK
+        if (s.jack) {
             senders_.wait();
-        return s.out.get();
+            return s.jack->is_active();
+        }
+#endif
+        return s.out != nullptr;
     }
 
     System* system_of(int handle) {

@@ -1,6 +1,6 @@
 // The output on a real JACK server: opened, closed and reopened, every message arrives and each
-// opening connects a port of the one sending client made at the start instead of a new client,
-// which is the only client left; a receiver that goes away is noticed. Runs when the test script
+// opening connects the port of the one client made at the start, which also reads the lists,
+// instead of a new client; a receiver that goes away is noticed. Runs when the test script
 // has started `jackd -d dummy`; skipped otherwise.
 #include "platform/midi.h"
 #include "platform/midi_recorder.h"
@@ -117,14 +117,34 @@ TEST_F(PlatformJack, ReopeningTheOutputConnectsTheSameClientAndEveryMessageArriv
     ASSERT_FALSE(senders[0].empty()) << "each opening connects the receiver";
     EXPECT_EQ(senders, std::vector<std::string>(4, senders[0])) << "one client for every opening";
 
-    // The client that read the lists goes once the sending one is there, and inputs have no
-    // client at all: a second client of the program's name would be called "Polvane-01".
-    waited.restart();
-    while (client_exists(observer, "Polvane lists") && waited.elapsed() < 2000)
-        run_for(10);
-    EXPECT_FALSE(client_exists(observer, "Polvane lists"));
+    // The client that read the lists is the one that sends, and inputs have no client of their
+    // own: a second client of the program's name would be called "Polvane-01".
     EXPECT_TRUE(client_exists(observer, "Polvane"));
     EXPECT_FALSE(client_exists(observer, "Polvane-01"));
+    const char** ports = jack_get_ports(observer, "^Polvane", nullptr, 0);
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(std::string(ports[0]), "Polvane:Polvane out");
+    EXPECT_EQ(ports[1], nullptr) << "one port";
+    jack_free(ports);
+}
+
+// The one client lists both directions as they are now, not as they were at the start.
+TEST_F(PlatformJack, PortsThatCameAfterTheStartAreListedInBothDirections) {
+    int handle = -1; // once it can send, the client lists live
+    ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
+    ASSERT_EQ(midiOutClose(handle), MIDI_OK);
+    RtMidiOut later_out(RtMidi::UNIX_JACK, "polvane-later");
+    later_out.openVirtualPort("out");
+    RtMidiIn later_in(RtMidi::UNIX_JACK, "polvane-later-in");
+    later_in.openVirtualPort("in");
+    const auto listed = [](unsigned (*count)(), std::string (*name)(unsigned), const char* port) {
+        for (unsigned i = 0, n = count(); i < n; ++i)
+            if (name(i) == port)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(listed(midiInGetNumDevs, midiInGetDevCaps, "polvane-later:out"));
+    EXPECT_TRUE(listed(midiOutGetNumDevs, midiOutGetDevCaps, "polvane-later-in:in"));
 }
 
 // Sends to a receiver that is gone still succeed on JACK: the layer must notice by itself.

@@ -1,0 +1,168 @@
+#include "platform/midi_jack.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Length = std::uint32_t;
+
+// Room for a great many tone dumps queued between two cycles of a slow server.
+constexpr std::size_t QUEUE_BYTES = 1 << 16;
+// How long a send waits for room in the queue, and closing for the queue to empty: a server
+// that stops taking part in cycles must not hang the program.
+constexpr auto LONGEST_WAIT = std::chrono::seconds(1);
+constexpr auto POLL = std::chrono::microseconds(500);
+
+std::vector<std::string> ports_of(jack_client_t* client, unsigned long direction) {
+    std::vector<std::string> names;
+    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction)) {
+        for (const char** p = ports; *p; ++p)
+            names.emplace_back(*p);
+        jack_free(ports);
+    }
+    return names;
+}
+
+template <class Done> bool wait_until(Done done) {
+    const auto until = Clock::now() + LONGEST_WAIT;
+    while (!done()) {
+        if (Clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(POLL);
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<Jack_Client> Jack_Client::connect(const char* client_name) {
+    jack_client_t* client = jack_client_open(client_name, JackNoStartServer, nullptr);
+    if (!client)
+        return nullptr;
+    return std::unique_ptr<Jack_Client>(new Jack_Client(client));
+}
+
+Jack_Client::~Jack_Client() {
+    if (is_open())
+        close();
+    // Closing also takes the client out of the server's cycles before the queue goes.
+    jack_client_close(client_);
+    if (queue_)
+        jack_ringbuffer_free(queue_);
+}
+
+std::vector<std::string> Jack_Client::outputs() const {
+    return ports_of(client_, JackPortIsInput);
+}
+
+std::vector<std::string> Jack_Client::inputs() const {
+    return ports_of(client_, JackPortIsOutput);
+}
+
+bool Jack_Client::activate(const char* port_name) {
+    if (port_)
+        return true;
+    jack_port_t* port =
+        jack_port_register(client_, port_name, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    if (!port)
+        return false;
+    queue_ = jack_ringbuffer_create(QUEUE_BYTES);
+    if (!queue_) {
+        jack_port_unregister(client_, port);
+        return false;
+    }
+    jack_on_shutdown(client_, shut_down, this);
+    port_ = port;
+    if (jack_set_process_callback(client_, process, this) != 0 || jack_activate(client_) != 0) {
+        port_ = nullptr;
+        jack_port_unregister(client_, port);
+        return false;
+    }
+    return true;
+}
+
+bool Jack_Client::open(const std::string& device) {
+    if (!port_ || down_ || is_open())
+        return false;
+    const int result = jack_connect(client_, jack_port_name(port_), device.c_str());
+    if (result != 0 && result != EEXIST)
+        return false;
+    device_ = device;
+    return true;
+}
+
+void Jack_Client::close() {
+    if (!is_open())
+        return;
+    if (!down_) {
+        // A message taken by a cycle reaches the device in that cycle, before the disconnection
+        // counts at the next.
+        wait_until([this] { return down_ || taken_.load(std::memory_order_acquire) == sent_; });
+        jack_disconnect(client_, jack_port_name(port_), device_.c_str());
+    }
+    device_.clear();
+}
+
+bool Jack_Client::send(const std::uint8_t* bytes, std::size_t count) {
+    if (!is_open() || down_ || count == 0)
+        return false;
+    const std::size_t total = sizeof(Length) + count;
+    if (total >= QUEUE_BYTES)
+        return false;
+    // One write, so that the cycle finds the length and its bytes together.
+    std::vector<char> record(total);
+    const Length length = static_cast<Length>(count);
+    std::memcpy(record.data(), &length, sizeof length);
+    std::memcpy(record.data() + sizeof length, bytes, count);
+    if (!wait_until([&] { return down_ || jack_ringbuffer_write_space(queue_) >= total; }) || down_)
+        return false;
+    jack_ringbuffer_write(queue_, record.data(), total);
+    ++sent_;
+    return true;
+}
+
+// On the server's thread, once a cycle: every waiting message that fits goes out at the cycle's
+// start, in the order sent.
+int Jack_Client::process(std::uint32_t frames, void* arg) {
+    auto* self = static_cast<Jack_Client*>(arg);
+    void* buffer = jack_port_get_buffer(self->port_, frames);
+    jack_midi_clear_buffer(buffer);
+    bool written = false;
+    for (;;) {
+        Length length = 0;
+        const std::size_t waiting = jack_ringbuffer_read_space(self->queue_);
+        if (waiting < sizeof length)
+            break;
+        jack_ringbuffer_peek(self->queue_, reinterpret_cast<char*>(&length), sizeof length);
+        if (waiting < sizeof length + length)
+            break; // the rest of it is still being written
+        jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, length);
+        if (!event && written)
+            break; // the next cycle takes it
+        jack_ringbuffer_read_advance(self->queue_, sizeof length);
+        if (event) {
+            jack_ringbuffer_read(self->queue_, reinterpret_cast<char*>(event), length);
+            written = true;
+        } else {
+            // Too long for any cycle: it would hold up every later message.
+            jack_ringbuffer_read_advance(self->queue_, length);
+        }
+        self->taken_.fetch_add(1, std::memory_order_release);
+    }
+    return 0;
+}
+
+void Jack_Client::shut_down(void* arg) {
+    static_cast<Jack_Client*>(arg)->down_ = true;
+}
+
+} // namespace platform
