@@ -60,12 +60,13 @@ Jack_Client::~Jack_Client() {
         jack_ringbuffer_free(queue_);
 }
 
+// A server that went away has no ports, though its last list can still be read.
 std::vector<std::string> Jack_Client::outputs() const {
-    return ports_of(client_, JackPortIsInput);
+    return down_ ? std::vector<std::string>{} : ports_of(client_, JackPortIsInput);
 }
 
 std::vector<std::string> Jack_Client::inputs() const {
-    return ports_of(client_, JackPortIsOutput);
+    return down_ ? std::vector<std::string>{} : ports_of(client_, JackPortIsOutput);
 }
 
 bool Jack_Client::activate(const char* port_name) {

@@ -6,7 +6,9 @@
 #include "platform/midi_recorder.h"
 #include "tests/support/event_loop.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <jack/jack.h>
@@ -164,3 +166,94 @@ TEST_F(PlatformJack, AReceiverThatGoesAwayIsNoticedAtALaterSendWithoutAskingForT
 }
 
 } // namespace
+
+namespace {
+
+// A JACK server of the test's own, which the test stops while the program's client is in it.
+class Own_Jack_Server {
+  public:
+    explicit Own_Jack_Server(const QString& name) {
+        server_.setProgram(QStringLiteral("jackd"));
+        server_.setArguments({QStringLiteral("--no-realtime"), QStringLiteral("-n"), name,
+                              QStringLiteral("-d"), QStringLiteral("dummy")});
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start();
+    }
+    ~Own_Jack_Server() { stop(); }
+    Own_Jack_Server(const Own_Jack_Server&) = delete;
+    Own_Jack_Server& operator=(const Own_Jack_Server&) = delete;
+
+    // Whether a client was admitted within five seconds.
+    bool up() {
+        QElapsedTimer waited;
+        waited.start();
+        while (server_.state() != QProcess::NotRunning && waited.elapsed() < 5000) {
+            if (jack_client_t* c = jack_client_open("polvane-probe", JackNoStartServer, nullptr)) {
+                jack_client_close(c);
+                return true;
+            }
+            run_for(50);
+        }
+        return false;
+    }
+    void stop() {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+        server_.waitForFinished(5000);
+    }
+
+  private:
+    QProcess server_;
+};
+
+} // namespace
+
+// The server that goes away while the output is open: the next send reports the device gone,
+// and closing the output and the program's client neither hangs nor crashes.
+TEST(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClosingStaysSafe) {
+    if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
+        GTEST_SKIP() << "no JACK server started by the test script";
+    const QString name = QStringLiteral("polvane-dying-%1").arg(QCoreApplication::applicationPid());
+    const QByteArray saved = qgetenv("JACK_DEFAULT_SERVER");
+    qputenv("JACK_DEFAULT_SERVER", name.toLocal8Bit());
+    jack_set_error_function(say_nothing);
+    jack_set_info_function(say_nothing);
+    {
+        Own_Jack_Server server(name);
+        ASSERT_TRUE(server.up()) << "jackd -n " << qPrintable(name) << " did not come up";
+        jack_client_t* receiver = jack_client_open("polvane-dying-in", JackNoStartServer, nullptr);
+        ASSERT_NE(receiver, nullptr);
+        ASSERT_NE(jack_port_register(receiver, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0),
+                  nullptr);
+        ASSERT_EQ(jack_activate(receiver), 0);
+
+        midi_set_backend(make_rtmidi_backend());
+        unsigned device = 0;
+        const unsigned count = midiOutGetNumDevs();
+        while (device < count && midiOutGetDevCaps(device) != "polvane-dying-in:in")
+            ++device;
+        ASSERT_LT(device, count) << "the receiver's port is listed";
+        int handle = -1;
+        ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
+        EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
+
+        server.stop();
+        QElapsedTimer waited;
+        waited.start();
+        int result = MIDI_OK;
+        while (result == MIDI_OK && waited.elapsed() < 5000) {
+            run_for(50);
+            result = midiOutShortMsg(handle, 0x00643C90);
+        }
+        EXPECT_EQ(result, MIDI_ERR_DEVICE_GONE);
+        waited.restart();
+        EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+        midi_use_recorder(); // the program's client goes
+        EXPECT_LT(waited.elapsed(), 3000);
+        jack_client_close(receiver);
+    }
+    qputenv("JACK_DEFAULT_SERVER", saved);
+}
