@@ -5,6 +5,7 @@
 #include "platform/midi.h"
 #include "platform/midi_recorder.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/jack_receiver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -231,13 +232,10 @@ TEST(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClosin
         ASSERT_EQ(jack_activate(receiver), 0);
 
         midi_set_backend(make_rtmidi_backend());
-        unsigned device = 0;
-        const unsigned count = midiOutGetNumDevs();
-        while (device < count && midiOutGetDevCaps(device) != "polvane-dying-in:in")
-            ++device;
-        ASSERT_LT(device, count) << "the receiver's port is listed";
+        const int device = output_device_named("polvane-dying-in:in");
+        ASSERT_GE(device, 0) << "the receiver's port is listed";
         int handle = -1;
-        ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
+        ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
         EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
 
         server.stop();
