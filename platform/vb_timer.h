@@ -10,6 +10,7 @@ class VbTimer : public QObject {
     Q_OBJECT
   public:
     VbTimer(int interval_ms, bool enabled, QObject* parent = nullptr);
+    ~VbTimer() override;
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
@@ -20,6 +21,12 @@ class VbTimer : public QObject {
     void fire();
 
     std::function<void()> onTick;
+
+    // While held, no timer ticks by itself; Enabled and Interval keep their meaning and fire()
+    // still ticks. Tests hold every timer, so that a tick cannot land between two of their steps
+    // on a busy machine; releasing restarts each enabled timer's full interval.
+    static void hold_all(bool held);
+    static bool all_held();
 
   signals:
     // Windows that show what the timer drives (a Start face) follow it from here.

@@ -223,6 +223,7 @@ TEST_F(Main_Window, DisplayTimerTickBranches) {
 }
 
 TEST_F(Main_Window, DisplayTimerRestartDelaysTheNameRestore) {
+    Running_Timers running;
     start();
     Polvane& w = polvane();
     Editor& editor = form<Editor>();
@@ -237,8 +238,6 @@ TEST_F(Main_Window, DisplayTimerRestartDelaysTheNameRestore) {
     Timer_Display().setEnabled(false);
     Timer_Display().setEnabled(true);
     const qint64 restarted = clock.elapsed();
-    while (editor.Tone_Name->text() != "BRASS" && clock.elapsed() < 2000)
-        run_for(5);
-    EXPECT_EQ(editor.Tone_Name->text(), "BRASS");
+    EXPECT_TRUE(run_until([&] { return editor.Tone_Name->text() == "BRASS"; }));
     EXPECT_GE(clock.elapsed(), restarted + 195);
 }

@@ -329,6 +329,8 @@ TEST_F(File_Dialog, AllFilesListsEveryFileAndTheOpenOrSaveStillFinishes) {
     EXPECT_EQ(file_names(d), QStringList{"piano.syx"});
     all_files(d);
     EXPECT_EQ(file_names(d), (QStringList{"Brass.bin", "notes.txt", "piano.syx"}));
+    // The click's preview plays its sound check at the display timer's tick.
+    during_sound_check([] { Timer_Display().fire(); });
     double_click_file(d, "Brass.bin");
     EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
     EXPECT_EQ(tones().Tone_Path, in_tones("Brass.bin"));

@@ -11,6 +11,7 @@
 #include "platform/midi.h"
 #include "platform/vb_scroll_bar.h"
 #include "platform/vb_timer.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/jack_receiver.h"
 
 #include <QComboBox>
@@ -26,6 +27,8 @@ class OscillatorJack : public Jack_App_Fixture {
 };
 
 TEST_F(OscillatorJack, ACrossFadeSweepArrivesStepByStep) {
+    // The playback steps on its timer in real time.
+    Running_Timers running;
     ASSERT_NO_FATAL_FAILURE(start_on_receiver("polvane-osc-check", 2));
     tones().Autosend = 1;
     tones().Synth_Name = "JX-8P";

@@ -193,6 +193,7 @@ TEST_F(OscPlayback, NotesPlayedEarlierAreSilencedAfterTheTargetChanged) {
 }
 
 TEST_F(OscPlayback, AStepTimeOfZeroKeepsTheTimerOnWithoutTicks) {
+    Running_Timers running;
     Timer_Osc().setInterval(osc::Step_Interval(0));
     osc_state().Osc_Target = 96;
     Osc_Playback_Start();
@@ -210,7 +211,8 @@ TEST_F(OscPlayback, AStepStillSendingSkipsTheStepsAskedForMeanwhile) {
     // While the first message's send runs events: Start is clicked, and ticks come due.
     QTimer::singleShot(0, [] {
         Osc_Playback_Start();
-        run_for(5);
+        Timer_Osc().fire();
+        Timer_Osc().fire();
     });
     osc_state().Osc_Step_Index = 4;
     Osc_Step();

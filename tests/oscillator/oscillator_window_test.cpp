@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -359,15 +358,13 @@ TEST_F(OscillatorWindow, StartPlaysStepZeroAtOnceAndEachTickTheNext) {
 }
 
 TEST_F(OscillatorWindow, TheTimerStepsOnItsOwnAtTheStepTime) {
+    Running_Timers running;
     QTest::keyClick(w->Osc_Time, Qt::Key_End);
     for (int k = 0; k < 20; ++k)
         QTest::keyClick(w->Osc_Time, Qt::Key_Up);
     ASSERT_EQ(Timer_Osc().interval(), 20);
     click(w->Osc_Start);
-    QElapsedTimer waited;
-    waited.start();
-    while (values_sent().size() < 3 && waited.elapsed() < 2000)
-        run_for(10);
+    EXPECT_TRUE(run_until([&] { return values_sent().size() >= 3; }));
     click(w->Osc_Stop);
     auto sent = values_sent();
     ASSERT_GE(sent.size(), 3u);
@@ -380,6 +377,7 @@ TEST_F(OscillatorWindow, TheTimerStepsOnItsOwnAtTheStepTime) {
 }
 
 TEST_F(OscillatorWindow, AStepTimeOfZeroPlaysOnlyTheStartStep) {
+    Running_Timers running;
     QTest::keyClick(w->Osc_Time, Qt::Key_End);
     click(w->Osc_Start);
     run_for(50);
@@ -387,11 +385,7 @@ TEST_F(OscillatorWindow, AStepTimeOfZeroPlaysOnlyTheStartStep) {
     EXPECT_EQ(values_sent(), (std::vector<int>{32}));
     // Raising the time starts the ticks.
     QTest::keyClick(w->Osc_Time, Qt::Key_Up);
-    QElapsedTimer waited;
-    waited.start();
-    while (values_sent().size() < 3 && waited.elapsed() < 2000)
-        run_for(10);
-    EXPECT_GE(values_sent().size(), 3u);
+    EXPECT_TRUE(run_until([&] { return values_sent().size() >= 3; }));
 }
 
 TEST_F(OscillatorWindow, TheStartFaceComesUpWhenNothingRunsAfterTheRelease) {

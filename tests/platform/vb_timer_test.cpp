@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 TEST(VbTimer, ZeroIntervalNeverTicksThoughEnabled) {
+    Running_Timers running;
     VbTimer t(0, true);
     int ticks = 0;
     t.onTick = [&] { ++ticks; };
@@ -15,6 +16,7 @@ TEST(VbTimer, ZeroIntervalNeverTicksThoughEnabled) {
 }
 
 TEST(VbTimer, DisableThenEnableRestartsTheFullInterval) {
+    Running_Timers running;
     VbTimer t(120, true);
     QElapsedTimer clock;
     qint64 fired_at = -1;
@@ -27,8 +29,7 @@ TEST(VbTimer, DisableThenEnableRestartsTheFullInterval) {
     t.setEnabled(false);
     t.setEnabled(true);
     const qint64 restarted = clock.elapsed();
-    run_for(250);
-    ASSERT_GE(fired_at, 0);
+    ASSERT_TRUE(run_until([&] { return fired_at >= 0; }));
     EXPECT_GE(fired_at, restarted + 110);
 }
 
@@ -45,4 +46,22 @@ TEST(VbTimer, ANestedTickOfTheSameTimerIsDropped) {
     t.fire();
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(max_depth, 1);
+}
+
+TEST(VbTimer, AHeldTimerTicksOnlyWhenFiredAndRunsAgainWhenReleased) {
+    ASSERT_TRUE(VbTimer::all_held()) << "tests start with the timers held";
+    VbTimer t(1, true);
+    int ticks = 0;
+    t.onTick = [&] { ++ticks; };
+    run_for(30);
+    EXPECT_EQ(ticks, 0);
+    t.fire();
+    EXPECT_EQ(ticks, 1);
+    {
+        Running_Timers running;
+        EXPECT_TRUE(run_until([&] { return ticks > 1; }));
+    }
+    const int released = ticks;
+    run_for(30);
+    EXPECT_EQ(ticks, released) << "held again";
 }

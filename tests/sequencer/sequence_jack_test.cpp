@@ -6,6 +6,7 @@
 #include "platform/midi.h"
 #include "sequencer/sequencer_window.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/jack_receiver.h"
 
 #include <QScrollBar>
@@ -15,6 +16,8 @@ namespace {
 using SequenceJack = Jack_App_Fixture;
 
 TEST_F(SequenceJack, BackwardPlaybackArrivesStepByStep) {
+    // The playback steps on its timer in real time.
+    Running_Timers running;
     ASSERT_NO_FATAL_FAILURE(start_on_receiver("polvane-seq-check", 2));
 
     // Step s marks itself in the top row with velocity 100 + s.

@@ -1,13 +1,18 @@
 #include "app/state_reset.h"
 #include "platform/screen.h"
+#include "platform/vb_timer.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
-// Every test starts from the program's initial state.
+// Every test starts from the program's initial state, with the program's timers held: a tick
+// comes only when the test fires it, or in real time where the test lets the timers run.
 class Reset_Listener : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { reset_all_state(); }
+    void OnTestStart(const testing::TestInfo&) override {
+        VbTimer::hold_all(true);
+        reset_all_state();
+    }
 };
 } // namespace
 
