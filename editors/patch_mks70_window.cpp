@@ -59,7 +59,7 @@ QComboBox* make_list(QWidget* parent, const char* name) {
     return list;
 }
 
-// The tone on show, from the Part's stored text.
+// The tone on show (A or B), from the text the window keeps it in.
 Side side() {
     return mks70::side_from_text(editors().MKS70_Side);
 }
