@@ -41,7 +41,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <cmath>
 
 namespace {
 QPointer<Polvane> instance;
@@ -416,7 +415,6 @@ void Polvane::MDIForm_Load() {
     Settings_Load();
     Menu_Windows_SavePos->setChecked(a.Save_Positions);
     Menu_MIDI_Seq_Load->setChecked(a.Sequence_Preload);
-    a.Pi = 4.0 * std::atan(1.0);
     editors().Patch_Window_Open = 0;
     seq().Seq_Window_Open = 0;
     editors().Blink_Phase = 1;
