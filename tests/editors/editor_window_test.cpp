@@ -30,20 +30,8 @@
 
 namespace {
 
-Bytes ipr(int channel_nibble, int model, int p, int v) {
-    return {0xF0,
-            0x41,
-            0x36,
-            static_cast<uint8_t>(channel_nibble),
-            static_cast<uint8_t>(model),
-            0x20,
-            0x01,
-            static_cast<uint8_t>(p),
-            static_cast<uint8_t>(v),
-            0xF7};
-}
 Bytes jx(int p, int v) {
-    return ipr(0, 0x21, p, v);
+    return param_message(0, 0x21, 0x20, p, v);
 }
 
 class EditorWindow : public Panel_Window_Fixture {
@@ -415,7 +403,7 @@ TEST_F(EditorWindow, MKS70EditsCarryItsModelByteOnTheChannel) {
     Synth_Select();
     tones().Tone_Data[34] = 100;
     QTest::mousePress(ed->VCF_CutoffF, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(sent(), std::vector<Bytes>{ipr(0x0F, 0x24, 34, 100)});
+    EXPECT_EQ(sent(), std::vector<Bytes>{param_message(0x0F, 0x24, 0x20, 34, 100)});
     EXPECT_EQ(tones().SysEx_Text, "F0 41 36 F 24 20 01 22 64 F7");
 }
 

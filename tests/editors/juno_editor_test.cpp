@@ -41,16 +41,7 @@
 namespace {
 
 Bytes juno(int p, int v, int channel = 1) {
-    return {0xF0,
-            0x41,
-            0x36,
-            static_cast<uint8_t>(channel - 1),
-            0x23,
-            0x20,
-            0x01,
-            static_cast<uint8_t>(p),
-            static_cast<uint8_t>(v),
-            0xF7};
+    return param_message(channel - 1, 0x23, 0x20, p, v);
 }
 
 class JunoEditor : public Panel_Window_Fixture {

@@ -41,3 +41,23 @@ inline Bytes jx8p_patch_message(std::uint8_t device = 0, std::uint8_t first = 1)
     m.push_back(0xF7);
     return m;
 }
+
+// An individual-parameter message F0 41 36 0n mm gg 01 pp vv F7: n the channel - 1, mm the model
+// (21 JX-8P, 23 Alpha Juno, 24 MKS-70), gg the group (20 tone, 30 patch).
+inline Bytes param_message(int channel_nibble, int model, int group, int p, int v) {
+    return {0xF0,
+            0x41,
+            0x36,
+            static_cast<std::uint8_t>(channel_nibble),
+            static_cast<std::uint8_t>(model),
+            static_cast<std::uint8_t>(group),
+            0x01,
+            static_cast<std::uint8_t>(p),
+            static_cast<std::uint8_t>(v),
+            0xF7};
+}
+
+// The JX-8P patch individual-parameter message F0 41 36 0n 21 30 01 pp vv F7.
+inline Bytes patch_message(int p, int v, int channel_nibble = 0) {
+    return param_message(channel_nibble, 0x21, 0x30, p, v);
+}

@@ -33,19 +33,6 @@ std::vector<Bytes> Panel_Window_Fixture::sent() {
     return s;
 }
 
-Bytes patch_message(int p, int v, int channel_nibble) {
-    return {0xF0,
-            0x41,
-            0x36,
-            static_cast<uint8_t>(channel_nibble),
-            0x21,
-            0x30,
-            0x01,
-            static_cast<uint8_t>(p),
-            static_cast<uint8_t>(v),
-            0xF7};
-}
-
 bool shows(const Pic_Box* c, const QPixmap& picture) {
     return c->Picture().cacheKey() == picture.cacheKey();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/midi_recorder.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/midi_bytes.h"
 
 #include <QPixmap>
 #include <Qt>
@@ -9,8 +10,6 @@
 #include <vector>
 
 class Pic_Box;
-
-using Bytes = std::vector<std::uint8_t>;
 
 // The program started with MIDI output and automatic sending on, its main window shown and
 // active and every message recorded: for driving a panel window as the user does.
@@ -33,9 +32,6 @@ struct Key_Step {
     int to;
     const char* shown;
 };
-
-// The patch individual-parameter message F0 41 36 0n 21 30 01 pp vv F7, n the channel - 1.
-Bytes patch_message(int p, int v, int channel_nibble = 0);
 
 // Whether the control shows this very store picture.
 bool shows(const Pic_Box* c, const QPixmap& picture);
