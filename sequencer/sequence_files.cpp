@@ -101,16 +101,9 @@ bool SEQ_Save(QString* error) {
     for (int i = 0; i < Seq_Cell_Count; ++i)
         image.cells[std::size_t(i)] = static_cast<uint8_t>(s.Seq_Data[i]);
     const auto built = Seq_Build(image);
-    QByteArray content(reinterpret_cast<const char*>(built.data()), int(built.size()));
+    const QByteArray content(reinterpret_cast<const char*>(built.data()), int(built.size()));
     // The old writer overwrote from the first byte without shortening: keep a longer file's tail.
-    QFile old(s.Seq_Path);
-    if (old.exists() && old.open(QIODevice::ReadOnly)) {
-        const QByteArray previous = old.readAll();
-        if (previous.size() > content.size())
-            content += previous.mid(content.size());
-    }
-
-    if (const auto failure = Write_Whole_File(s.Seq_Path, content))
+    if (const auto failure = Write_Head_Keeping_Tail(s.Seq_Path, content))
         return fail(failure->numbered);
 
     Recent_Seq_Add(s.Seq_Path);

@@ -16,11 +16,27 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/main_menu.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
+
+// Bytes the file takes on the disk, which holes in a sparse file do not.
+qint64 disk_use(const QString& path) {
+    struct stat st {};
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_blocks) * 512 : -1;
+}
+
+// The most memory the process has held so far.
+long peak_memory_kib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 class SequenceFiles : public App_Fixture {
   protected:
@@ -206,6 +222,42 @@ TEST_F(SequenceFiles, SavingOverALongerFileKeepsItsTail) {
     ASSERT_EQ(file.size(), 300);
     EXPECT_EQ(file.left(4), "SEQ1");
     EXPECT_EQ(file.mid(110), QByteArray(190, '\x55'));
+}
+
+// A sequence at the head of a gigabyte of nothing, as a sparse file holds it: saving over it
+// keeps the whole tail, and costs neither memory nor disk space of the file's size.
+TEST_F(SequenceFiles, SavingOverAHugeSparseFileKeepsItsTailWithoutHoldingIt) {
+    const QString huge = path("huge.seq");
+    constexpr qint64 size = qint64(1) << 30;
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(seq_bytes(30, 48, 63));
+        ASSERT_TRUE(f.seek(size / 2));
+        f.write("middle");
+        ASSERT_TRUE(f.seek(size - 3));
+        f.write("end");
+    }
+    if (disk_use(huge) > 16 * 1024 * 1024)
+        GTEST_SKIP() << "this file system does not keep files sparse";
+    seq().Seq_Path = huge;
+    seq().Seq_Tempo_Value = 97;
+    seq().Seq_Base_Note = 48;
+    const long peak_before = peak_memory_kib();
+    ASSERT_TRUE(SEQ_Save());
+    EXPECT_LT(peak_memory_kib() - peak_before, 64 * 1024);
+    EXPECT_LT(disk_use(huge), 16 * 1024 * 1024);
+
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), size);
+    EXPECT_EQ(f.read(6), QByteArray("SEQ1\x61\x30", 6));
+    ASSERT_TRUE(f.seek(110));
+    EXPECT_EQ(f.read(64), QByteArray(64, '\0'));
+    ASSERT_TRUE(f.seek(size / 2 - 1));
+    EXPECT_EQ(f.read(8), QByteArray("\0middle\0", 8));
+    ASSERT_TRUE(f.seek(size - 4));
+    EXPECT_EQ(f.read(8), QByteArray("\0end", 4));
 }
 
 TEST_F(SequenceFiles, FailedSaveChangesNothingAndKeepsTheOldFile) {
