@@ -14,6 +14,12 @@ bool matches(const uint8_t* h, uint8_t kind, uint8_t level) {
            h[6] == 0x01;
 }
 
+// "F0 41 35 0n 23 20 01": an Alpha Juno tone on any of the 16 channels.
+bool is_juno_tone_header(const uint8_t* h) {
+    return h[0] == 0xF0 && h[1] == 0x41 && h[2] == 0x35 && h[3] <= 0x0F && h[4] == 0x23 &&
+           h[5] == 0x20 && h[6] == 0x01;
+}
+
 } // namespace
 
 std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size) {
@@ -63,7 +69,7 @@ JunoFile read_juno_file(const uint8_t* data, size_t size) {
     JunoFile file;
     if (size != Juno_File_Size && size != Juno_Short_File_Size)
         return file;
-    if (data[size - 1] != 0xF7) {
+    if (!is_juno_tone_header(data) || data[size - 1] != 0xF7) {
         file.status = JunoFile::Status::WrongHeader;
         return file;
     }

@@ -41,6 +41,6 @@ struct JunoFile {
     std::array<uint8_t, 49> tone{};
 };
 
-// An Alpha Juno file is 57 bytes ending in F7, or 54 as the instrument sends a tone (bytes 46..48
-// of the tone are then 0); its header bytes are not compared.
+// An Alpha Juno file is 57 bytes, or 54 as the instrument sends a tone (bytes 46..48 of the tone
+// are then 0): an Alpha Juno tone message on any channel, "F0 41 35 0n 23 20 01" ... F7.
 JunoFile read_juno_file(const uint8_t* data, size_t size);

@@ -125,7 +125,7 @@ TEST(Jx8pScanner, Mks70BulkDumpHoldsNoTone) {
         EXPECT_EQ(m.kind, Kind::Other);
 }
 
-TEST(JunoReader, NeedsFiftySevenOrFiftyFourBytesEndingInF7) {
+TEST(JunoReader, NeedsAToneMessageOfFiftySevenOrFiftyFourBytes) {
     using S = JunoFile::Status;
     Bytes bad_end = juno_file();
     bad_end[56] = 0x00;
@@ -133,8 +133,12 @@ TEST(JunoReader, NeedsFiftySevenOrFiftyFourBytesEndingInF7) {
     short_bad_end[53] = 0x00;
     Bytes longer = juno_file();
     longer.push_back(0xF7);
-    Bytes foreign_header = juno_file();
-    foreign_header[4] = 0x21; // the header is not compared
+    // The file with `header` as its first seven bytes.
+    auto with_header = [](Bytes file, Bytes header) {
+        std::copy(header.begin(), header.end(), file.begin());
+        return file;
+    };
+    const Bytes letters = {'A', 'B', 'C', 'D', 'E', 'F', 'G'};
     const struct {
         const char* what;
         Bytes file;
@@ -150,7 +154,26 @@ TEST(JunoReader, NeedsFiftySevenOrFiftyFourBytesEndingInF7) {
         {"54 bytes, last not F7", short_bad_end, S::WrongHeader},
         {"JX-8P tone file", join({jx8p_tone_message(), jx8p_patch_message()}), S::WrongLength},
         {"empty", {}, S::WrongLength},
-        {"other header", foreign_header, S::Ok},
+        {"letters", with_header(juno_file(), letters), S::WrongHeader},
+        {"54 bytes, letters", with_header(juno_file(46), letters), S::WrongHeader},
+        {"JX-8P model byte", with_header(juno_file(), {0xF0, 0x41, 0x35, 0x00, 0x21, 0x20, 0x01}),
+         S::WrongHeader},
+        {"another maker", with_header(juno_file(), {0xF0, 0x43, 0x35, 0x00, 0x23, 0x20, 0x01}),
+         S::WrongHeader},
+        {"individual parameter",
+         with_header(juno_file(), {0xF0, 0x41, 0x36, 0x00, 0x23, 0x20, 0x01}), S::WrongHeader},
+        {"no F0", with_header(juno_file(), {0x00, 0x41, 0x35, 0x00, 0x23, 0x20, 0x01}),
+         S::WrongHeader},
+        {"last header byte", with_header(juno_file(), {0xF0, 0x41, 0x35, 0x00, 0x23, 0x20, 0x02}),
+         S::WrongHeader},
+        {"channel 16", with_header(juno_file(), {0xF0, 0x41, 0x35, 0x0F, 0x23, 0x20, 0x01}), S::Ok},
+        {"54 bytes, channel 9",
+         with_header(juno_file(46), {0xF0, 0x41, 0x35, 0x08, 0x23, 0x20, 0x01}), S::Ok},
+        {"no channel 17", with_header(juno_file(), {0xF0, 0x41, 0x35, 0x10, 0x23, 0x20, 0x01}),
+         S::WrongHeader},
+        {"letters, wrong length", with_header(juno_file(45), letters), S::WrongLength},
+        {"real 57-byte file", read_fixture("juno-brass.syx"), S::Ok},
+        {"real 54-byte file", read_fixture("juno-brass-54.syx"), S::Ok},
     };
     for (const auto& c : cases)
         EXPECT_EQ(read_juno_file(c.file.data(), c.file.size()).status, c.status) << c.what;

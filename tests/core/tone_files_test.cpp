@@ -52,6 +52,14 @@ Bytes juno_file(uint8_t last = 0xF7, size_t size = 57) {
     return f;
 }
 
+// A file of an Alpha Juno file's length that begins "ABCDEFG" and ends in F7.
+Bytes juno_letters(size_t size = 57) {
+    Bytes f = juno_file(0xF7, size);
+    f[size - 1] = 0xF7;
+    std::copy_n("ABCDEFG", 7, f.begin());
+    return f;
+}
+
 Bytes read_bytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -179,9 +187,11 @@ TEST_F(Tone_Files, AnEndlessDeviceIsNoToneFile) {
     EXPECT_EQ(tones().Tone_Found, 0);
 }
 
-TEST_F(Tone_Files, AlphaJunoReaderNeedsFiftySevenBytesEndingInF7) {
+TEST_F(Tone_Files, AlphaJunoReaderNeedsAToneMessageOfItsLength) {
     select("Alpha Juno");
     const QString title = "Load Alpha Juno SYX file";
+    Bytes channel_16 = juno_file();
+    channel_16[3] = 0x0F;
     const struct {
         const char* what;
         Bytes file;
@@ -191,6 +201,9 @@ TEST_F(Tone_Files, AlphaJunoReaderNeedsFiftySevenBytesEndingInF7) {
         {"58 bytes", juno_file(0xF7, 58), "Wrong file length!"},
         {"JX-8P file", join({tone_message(), patch_message()}), "Wrong file length!"},
         {"no F7", juno_file(0x00), "Wrong file header!"},
+        {"letters", juno_letters(), "Wrong file header!"},
+        {"54 bytes, letters", juno_letters(54), "Wrong file header!"},
+        {"channel 16", channel_16, nullptr},
         {"good", juno_file(), nullptr},
     };
     for (const auto& c : cases) {
@@ -264,6 +277,9 @@ TEST_F(Tone_Files, AutosendSendsAfterEachMessageTaken) {
 
     select("Alpha Juno");
     rec.events.clear();
+    // A file of the wrong form, once sent as a tone, sends nothing.
+    SYX_Load(write("letters.syx", juno_letters()), "Open");
+    EXPECT_TRUE(rec.sent().empty());
     SYX_Load(write("juno.syx", juno_file()), "Open");
     ASSERT_EQ(rec.sent().size(), 1u);
     EXPECT_EQ(rec.sent()[0], juno_file());
