@@ -36,17 +36,15 @@ std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size) {
             const uint8_t* h = data + p;
             p += header_size;
             SyxMessage msg;
-            if (matches(h, 0x35, 0x20)) {
+            // A message one byte short or long would shift the tone's bytes, or take its F7 as a
+            // value: it is no tone, and is passed over as any other message is.
+            if (matches(h, 0x35, 0x20) && size - p > tone_size && data[p + tone_size] == 0xF7) {
                 tone_at_start = at_start;
-                if (size - p >= tone_size) {
-                    msg.kind = SyxMessage::Kind::Tone;
-                    msg.at_start = at_start;
-                    for (size_t i = 0; i < tone_size; ++i)
-                        msg.tone[i] = data_byte(data[p + i]);
-                    p += tone_size;
-                } else {
-                    p = size;
-                }
+                msg.kind = SyxMessage::Kind::Tone;
+                msg.at_start = at_start;
+                for (size_t i = 0; i < tone_size; ++i)
+                    msg.tone[i] = data_byte(data[p + i]);
+                p += tone_size;
             } else if (tone_at_start && matches(h, 0x36, 0x30)) {
                 if (size - p >= patch_pairs_size) {
                     msg.kind = SyxMessage::Kind::Patch;

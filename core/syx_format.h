@@ -22,7 +22,9 @@ struct SyxMessage {
     enum class Kind {
         Tone,  // an all-parameters tone message "F0 41 35 ?? 21 20 01", complete
         Patch, // a patch message "F0 41 36 ?? 21 30 01" after a tone that began the file
-        Other, // any other message start that was examined, or one cut short by the file's end
+        // any other message start that was examined: a foreign one, a tone message whose F7
+        // does not follow its 59 data bytes, or one cut short by the file's end
+        Other,
     };
     Kind kind = Kind::Other;
     // The tone message began at the file's first byte (tone messages only).
@@ -32,7 +34,7 @@ struct SyxMessage {
 };
 
 // Scans a JX-8P or MKS-70 file for message starts, in file order. The model byte must be the
-// JX-8P's (21); the device byte may be anything.
+// JX-8P's (21); the device byte may be anything. A tone message is 59 data bytes closed by F7.
 std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size);
 
 struct JunoFile {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -61,7 +62,20 @@ TEST(Jx8pScanner, RecognisesToneAndPatchMessages) {
          {Kind::Tone, Kind::Tone, Kind::Other}},
         {"bytes outside messages", join({{0x00, 0x7F, 0xF7}, jx8p_tone_message()}), {Kind::Tone}},
         {"tone cut short by the end of the file", cut(jx8p_tone_message(), 40), {Kind::Other}},
-        {"tone missing only its F7", cut(jx8p_tone_message(), 66), {Kind::Tone}},
+        {"tone missing only its F7", cut(jx8p_tone_message(), 66), {Kind::Other}},
+        // A message of the wrong length would shift the tone's bytes or take its F7 as a value.
+        {"tone one data byte short, then its patch",
+         join({jx8p_tone_message_of(58), jx8p_patch_message()}),
+         {Kind::Other, Kind::Other}},
+        {"tone one data byte long, then its patch",
+         join({jx8p_tone_message_of(60), jx8p_patch_message()}),
+         {Kind::Other, Kind::Other}},
+        {"tone one data byte short, then a whole tone",
+         join({jx8p_tone_message_of(58), jx8p_tone_message()}),
+         {Kind::Other, Kind::Tone}},
+        {"broken tone between a tone and its patch, passed over as a foreign one",
+         join({jx8p_tone_message(), jx8p_tone_message_of(60), jx8p_patch_message()}),
+         {Kind::Tone, Kind::Other, Kind::Patch}},
         {"patch cut short",
          join({jx8p_tone_message(), cut(jx8p_patch_message(), 15)}),
          {Kind::Tone, Kind::Other}},
@@ -109,9 +123,14 @@ TEST(Jx8pScanner, FactoryBankGivesItsThirtyTwoTones) {
     ASSERT_EQ(bank.size(), 2496u);
     const auto found = scan_jx8p_file(bank.data(), bank.size());
     std::vector<std::string> names;
-    for (const auto& m : found)
-        if (m.kind == Kind::Tone)
-            names.emplace_back(m.tone.begin(), m.tone.begin() + 10);
+    for (const auto& m : found) {
+        if (m.kind != Kind::Tone)
+            continue;
+        // Each tone is a 67-byte message followed by an 11-byte one: its bytes come unshifted.
+        const auto at = bank.begin() + long(names.size() * 78 + 7);
+        EXPECT_TRUE(std::equal(m.tone.begin(), m.tone.end(), at)) << names.size();
+        names.emplace_back(m.tone.begin(), m.tone.begin() + 10);
+    }
     ASSERT_EQ(names.size(), 32u);
     EXPECT_EQ(names.front(), " PIANO 1  ");
     EXPECT_EQ(names.back(), "PSYCHMELLO");

@@ -119,6 +119,8 @@ TEST_F(Tone_Files, OpenTakesToneAndPatchFromSmallFiles) {
          join({{0xF0, 0x43, 0x10, 0x4C, 0, 0, 0, 0, 0xF7}, tone_message(), patch_message()}), true,
          99},
         {"tone cut short", cut(tone_message(), 50), false, 99},
+        {"tone one data byte short", join({jx8p_tone_message_of(58), patch_message()}), false, 99},
+        {"tone one data byte long", join({jx8p_tone_message_of(60), patch_message()}), false, 99},
         {"empty", {}, false, 99},
         {"data bytes of 128 and more", high, true, 1},
     };
@@ -274,6 +276,12 @@ TEST_F(Tone_Files, AutosendSendsAfterEachMessageTaken) {
     const Bytes foreign = {0xF0, 0x41, 0x24, 0x00, 0x3A, 0x00, 0x00, 0x00, 0xF7};
     SYX_Load(write("mixed.syx", join({foreign, foreign, tone_message()})), "Open");
     EXPECT_EQ(rec.sent().size(), 2u) << "one dump after the tone, as its two messages";
+
+    // A tone message a data byte short or long, once sent as a tone, sends nothing.
+    rec.events.clear();
+    for (int data_bytes : {58, 60})
+        SYX_Load(write("broken.syx", jx8p_tone_message_of(data_bytes)), "Open");
+    EXPECT_TRUE(rec.sent().empty());
 
     select("Alpha Juno");
     rec.events.clear();

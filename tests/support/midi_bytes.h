@@ -31,6 +31,16 @@ inline Bytes jx8p_tone_message(std::uint8_t device = 0, std::uint8_t model = 0x2
     return m;
 }
 
+// A JX-8P tone message with `data_bytes` bytes between its header and its F7 instead of 59.
+inline Bytes jx8p_tone_message_of(int data_bytes) {
+    Bytes m = jx8p_tone_message();
+    m.resize(7);
+    for (int i = 0; i < data_bytes; ++i)
+        m.push_back(static_cast<std::uint8_t>(10 + i));
+    m.push_back(0xF7);
+    return m;
+}
+
 // A JX-8P patch message whose parameter k holds first + k.
 inline Bytes jx8p_patch_message(std::uint8_t device = 0, std::uint8_t first = 1) {
     Bytes m = {0xF0, 0x41, 0x36, device, 0x21, 0x30, 0x01};
