@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+// lseek finds the data of a sparse file where the system has it.
+#if __has_include(<unistd.h>)
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
