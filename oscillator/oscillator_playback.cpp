@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <utility>
+
 Osc_State& osc_state() {
     static Osc_State s;
     return s;
@@ -50,7 +52,9 @@ bool Osc_Running() {
 }
 
 void Osc_Playback_Start() {
-    osc_state().Osc_Step_Index = 0;
+    auto& o = osc_state();
+    o.Osc_Step_Index = 0;
+    o.Start_Asked = true;
     // On before the step, so that a Stop clicked while step 0 sends stops the oscillator.
     Timer_Osc().setEnabled(true);
     Osc_Step();
@@ -59,6 +63,7 @@ void Osc_Playback_Start() {
 void Osc_Playback_Stop() {
     Timer_Osc().setEnabled(false);
     auto& o = osc_state();
+    o.Start_Asked = false;
     if (o.Notes_Sent) {
         o.Notes_Sent = false;
         MIDI_All_Notes_Off();
@@ -93,12 +98,11 @@ void Osc_Send_Value(int v) {
     }
 }
 
-void Osc_Step() {
+namespace {
+
+// Shows and sends one step; each send runs events.
+void Play_Step(int step) {
     auto& o = osc_state();
-    if (o.In_Step)
-        return;
-    o.In_Step = true;
-    const int step = o.Osc_Step_Index;
     const int v = osc::Step_Value(o.Osc_Row, step);
     if (o.Show_Step)
         o.Show_Step(step, v);
@@ -111,6 +115,25 @@ void Osc_Step() {
     } else {
         Osc_Send_Value(v);
     }
+}
+
+} // namespace
+
+void Osc_Step() {
+    auto& o = osc_state();
+    if (o.In_Step)
+        return;
+    o.In_Step = true;
+    bool starting = std::exchange(o.Start_Asked, false);
+    do {
+        Play_Step(o.Osc_Step_Index);
+        // Step 1 comes a whole step time after step 0 went out, however long the click's handling
+        // or the output's opening took.
+        if (starting)
+            Timer_Osc().restart();
+        // A Start clicked while this step sent plays step 0 now that the step's messages are out.
+        starting = std::exchange(o.Start_Asked, false);
+    } while (starting);
     o.Osc_Step_Index = static_cast<uint8_t>(osc::Next_Step(o.Osc_Step_Index));
     o.In_Step = false;
     Do_Events();

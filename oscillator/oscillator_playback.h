@@ -18,6 +18,9 @@ struct Osc_State {
     // A note-on went out since the last all-notes-off: stopping must not leave it sounding.
     bool Notes_Sent = false;
     bool In_Step = false;
+    // A Start whose step 0 has not played yet: it plays at once, or as soon as the messages of a
+    // step still sending are out.
+    bool Start_Asked = false;
     // What the window shows of a step as it is played: the cursor on the step, the value.
     std::function<void(int step, int value)> Show_Step;
 };
@@ -30,7 +33,8 @@ void osc_reset();
 VbTimer& Timer_Osc();
 bool Osc_Running();
 
-// Start: the timer on and step 0 at once; the next step one step time later.
+// Start: the timer on and step 0 at once (right after the messages of a step still sending);
+// the next step one whole step time after step 0's messages went out.
 void Osc_Playback_Start();
 // The timer off, and all notes off when the oscillator played notes; nothing else is sent.
 void Osc_Playback_Stop();
@@ -38,8 +42,8 @@ void Osc_Playback_Stop();
 // The window has gone without its close (the program ends): no step shows or runs any more.
 void Osc_Window_Gone();
 
-// Plays step Osc_Step_Index and moves on to the next. A step asked for while one is still
-// sending (from Start clicked in its event pumping) is skipped.
+// Plays step Osc_Step_Index and moves on to the next. A tick that comes due while a step is still
+// sending is skipped; a Start then plays step 0 once that step's messages are out.
 void Osc_Step();
 // Sends v to the parameter target while automatic sending and MIDI output are on.
 void Osc_Send_Value(int v);

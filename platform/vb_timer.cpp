@@ -40,13 +40,23 @@ void VbTimer::setEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    apply();
+    start_interval();
     emit enabledChanged(enabled);
 }
 
 void VbTimer::setInterval(int interval_ms) {
     interval_ = interval_ms < 0 ? 0 : interval_ms;
+    start_interval();
+}
+
+void VbTimer::restart() {
+    start_interval();
+}
+
+void VbTimer::start_interval() {
     apply();
+    if (enabled_ && interval_ > 0)
+        emit intervalStarted();
 }
 
 void VbTimer::apply() {

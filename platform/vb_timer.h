@@ -16,6 +16,9 @@ class VbTimer : public QObject {
     bool isEnabled() const { return enabled_; }
     void setInterval(int interval_ms);
     int interval() const { return interval_; }
+    // A new full interval from now while enabled, as disabling and enabling would, without the
+    // timer ever being off; a disabled timer stays off.
+    void restart();
 
     // Runs the tick handler as an elapsed interval would.
     void fire();
@@ -31,9 +34,13 @@ class VbTimer : public QObject {
   signals:
     // Windows that show what the timer drives (a Start face) follow it from here.
     void enabledChanged(bool enabled);
+    // A new full interval began (enabled, interval set or restarted while enabled), held or not:
+    // the next tick is due one interval from here.
+    void intervalStarted();
 
   private:
     void apply();
+    void start_interval();
 
     QTimer timer_;
     int interval_;

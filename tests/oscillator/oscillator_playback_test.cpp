@@ -157,6 +157,77 @@ TEST_F(OscPlayback, StepsRunThroughAllEighteenRowsAndWrap) {
     EXPECT_EQ(osc_state().Osc_Step_Index, 2);
 }
 
+// Start plays step 0 at once, also when it is clicked while a step is still sending, and step 1
+// comes a whole step time after step 0's messages were handed over (the opening of the output in
+// step 0 must not shorten it). A Stop clicked while step 0 sends still stops.
+TEST_F(OscPlayback, StartPlaysStepZeroAtOnceAndTheStepTimeCountsFromItsMessages) {
+    for (int i = 0; i < osc::Step_Count; ++i)
+        osc_state().Osc_Row[i] = static_cast<int16_t>(127 - 5 * i);
+    // Two messages a step: a click can be handled between them.
+    osc_state().Osc_Target = 99;
+    const struct {
+        const char* name;
+        bool while_step_5_sends;
+        bool stop_while_step_0_sends;
+    } cases[] = {
+        {"from stopped", false, false},
+        {"while a step sends", true, false},
+        {"from stopped, then Stop", false, true},
+        {"while a step sends, then Stop", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Osc_Playback_Stop();
+        rec.events.clear();
+        std::vector<int> shown;
+        // How many messages had been handed over each time a full step time began.
+        std::vector<std::size_t> began;
+        QObject scope;
+        QObject::connect(&Timer_Osc(), &VbTimer::intervalStarted, &scope,
+                         [&] { began.push_back(rec.sent().size()); });
+        // What is scheduled here is handled while the step's first message is sent.
+        osc_state().Show_Step = [&](int step, int) {
+            shown.push_back(step);
+            if (step == 5)
+                QTimer::singleShot(0, [] { Osc_Playback_Start(); });
+            if (step == 0 && c.stop_while_step_0_sends)
+                QTimer::singleShot(0, [] { Osc_Playback_Stop(); });
+        };
+        if (c.while_step_5_sends) {
+            Timer_Osc().setEnabled(true);
+            osc_state().Osc_Step_Index = 5;
+            began.clear();
+            Timer_Osc().fire();
+        } else {
+            Osc_Playback_Start();
+        }
+        const std::vector<int> played =
+            c.while_step_5_sends ? std::vector<int>{5, 0} : std::vector<int>{0};
+        EXPECT_EQ(shown, played);
+        // Each step's cross-fade went out whole, in the order played.
+        std::vector<std::pair<int, int>> values;
+        for (const Bytes& m : rec.sent())
+            values.emplace_back(m[7], m[8]);
+        std::vector<std::pair<int, int>> expected;
+        for (int step : played) {
+            expected.emplace_back(0x1C, 5 * step);
+            expected.emplace_back(0x1D, 127 - 5 * step);
+        }
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(osc_state().Osc_Step_Index, 1);
+        if (c.stop_while_step_0_sends) {
+            EXPECT_FALSE(Timer_Osc().isEnabled());
+        } else {
+            EXPECT_TRUE(Timer_Osc().isEnabled());
+            const std::size_t last_began = began.empty() ? 0 : began.back();
+            EXPECT_EQ(last_began, expected.size()) << "the step time began before step 0 was out";
+            Timer_Osc().fire();
+            EXPECT_EQ(shown.back(), 1);
+        }
+        osc_state().Show_Step = nullptr;
+    }
+}
+
 TEST_F(OscPlayback, StopLeavesNoNoteSoundingAndSendsNothingElse) {
     const struct {
         int target;
@@ -203,11 +274,15 @@ TEST_F(OscPlayback, AStepTimeOfZeroKeepsTheTimerOnWithoutTicks) {
     EXPECT_EQ(osc_state().Osc_Step_Index, 1);
 }
 
-TEST_F(OscPlayback, AStepStillSendingSkipsTheStepsAskedForMeanwhile) {
+TEST_F(OscPlayback, AStepStillSendingSkipsTheTicksDueMeanwhile) {
     osc_state().Osc_Target = 99;
     Timer_Osc().setInterval(1);
-    int depth = 0, max_depth = 0;
-    osc_state().Show_Step = [&](int, int) { max_depth = std::max(max_depth, ++depth); };
+    std::vector<int> shown;
+    bool inside_a_pair = false;
+    osc_state().Show_Step = [&](int step, int) {
+        shown.push_back(step);
+        inside_a_pair = inside_a_pair || rec.sent().size() % 2 != 0;
+    };
     // While the first message's send runs events: Start is clicked, and ticks come due.
     QTimer::singleShot(0, [] {
         Osc_Playback_Start();
@@ -216,14 +291,16 @@ TEST_F(OscPlayback, AStepStillSendingSkipsTheStepsAskedForMeanwhile) {
     });
     osc_state().Osc_Step_Index = 4;
     Osc_Step();
-    --depth;
     Timer_Osc().setEnabled(false);
-    EXPECT_EQ(max_depth, 1);
-    // Both messages of the cross-fade went out as a pair, and nothing came between them.
+    osc_state().Show_Step = nullptr;
+    // The ticks played nothing; Start's step 0 came once the step's pair was out.
+    EXPECT_EQ(shown, (std::vector<int>{4, 0}));
+    EXPECT_FALSE(inside_a_pair);
+    // Both messages of each cross-fade went out as a pair, and nothing came between them.
     const auto sent = rec.sent();
-    ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(sent[0][7], 0x1C);
-    EXPECT_EQ(sent[1][7], 0x1D);
+    ASSERT_EQ(sent.size(), 4u);
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i][7], i % 2 == 0 ? 0x1C : 0x1D) << i;
 }
 
 } // namespace

@@ -33,6 +33,34 @@ TEST(VbTimer, DisableThenEnableRestartsTheFullInterval) {
     EXPECT_GE(fired_at, restarted + 110);
 }
 
+TEST(VbTimer, RestartBeginsAFullIntervalAndNeverStartsAStoppedTimer) {
+    VbTimer t(120, false);
+    int began = 0;
+    QObject::connect(&t, &VbTimer::intervalStarted, [&] { ++began; });
+    t.restart();
+    EXPECT_FALSE(t.isEnabled());
+    EXPECT_EQ(began, 0);
+    t.setEnabled(true);
+    EXPECT_EQ(began, 1);
+    t.restart();
+    EXPECT_TRUE(t.isEnabled());
+    EXPECT_EQ(began, 2);
+
+    Running_Timers running;
+    QElapsedTimer clock;
+    qint64 fired_at = -1;
+    t.onTick = [&] {
+        fired_at = clock.elapsed();
+        t.setEnabled(false);
+    };
+    clock.start();
+    run_for(80);
+    t.restart();
+    const qint64 restarted = clock.elapsed();
+    ASSERT_TRUE(run_until([&] { return fired_at >= 0; }));
+    EXPECT_GE(fired_at, restarted + 110);
+}
+
 TEST(VbTimer, ANestedTickOfTheSameTimerIsDropped) {
     VbTimer t(10, false);
     int depth = 0, max_depth = 0, ticks = 0;
