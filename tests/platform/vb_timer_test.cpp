@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(VbTimer, ZeroIntervalNeverTicksThoughEnabled) {
     Running_Timers running;
     VbTimer t(0, true);
@@ -15,25 +17,40 @@ TEST(VbTimer, ZeroIntervalNeverTicksThoughEnabled) {
     EXPECT_EQ(ticks, 0);
 }
 
-TEST(VbTimer, DisableThenEnableRestartsTheFullInterval) {
-    Running_Timers running;
-    VbTimer t(120, true);
-    QElapsedTimer clock;
-    qint64 fired_at = -1;
-    t.onTick = [&] {
-        fired_at = clock.elapsed();
-        t.setEnabled(false);
+// Restarted 80 ms into its 120 ms interval, the timer ticks a whole interval after the restart.
+TEST(VbTimer, DisablingAndEnablingOrARestartBeginsTheFullInterval) {
+    const struct {
+        const char* how;
+        std::function<void(VbTimer&)> restart;
+    } ways[] = {
+        {"disabled and enabled",
+         [](VbTimer& t) {
+             t.setEnabled(false);
+             t.setEnabled(true);
+         }},
+        {"restarted", [](VbTimer& t) { t.restart(); }},
     };
-    clock.start();
-    run_for(80);
-    t.setEnabled(false);
-    t.setEnabled(true);
-    const qint64 restarted = clock.elapsed();
-    ASSERT_TRUE(run_until([&] { return fired_at >= 0; }));
-    EXPECT_GE(fired_at, restarted + 110);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Running_Timers running;
+        VbTimer t(120, true);
+        QElapsedTimer clock;
+        qint64 fired_at = -1;
+        t.onTick = [&] {
+            fired_at = clock.elapsed();
+            t.setEnabled(false);
+        };
+        clock.start();
+        run_for(80);
+        way.restart(t);
+        const qint64 restarted = clock.elapsed();
+        ASSERT_TRUE(run_until([&] { return fired_at >= 0; }));
+        EXPECT_GE(fired_at, restarted + 110);
+    }
 }
 
-TEST(VbTimer, RestartBeginsAFullIntervalAndNeverStartsAStoppedTimer) {
+// A restart says that an interval began, and never starts a timer that is off.
+TEST(VbTimer, ARestartNeverStartsAStoppedTimer) {
     VbTimer t(120, false);
     int began = 0;
     QObject::connect(&t, &VbTimer::intervalStarted, [&] { ++began; });
@@ -45,20 +62,6 @@ TEST(VbTimer, RestartBeginsAFullIntervalAndNeverStartsAStoppedTimer) {
     t.restart();
     EXPECT_TRUE(t.isEnabled());
     EXPECT_EQ(began, 2);
-
-    Running_Timers running;
-    QElapsedTimer clock;
-    qint64 fired_at = -1;
-    t.onTick = [&] {
-        fired_at = clock.elapsed();
-        t.setEnabled(false);
-    };
-    clock.start();
-    run_for(80);
-    t.restart();
-    const qint64 restarted = clock.elapsed();
-    ASSERT_TRUE(run_until([&] { return fired_at >= 0; }));
-    EXPECT_GE(fired_at, restarted + 110);
 }
 
 TEST(VbTimer, ANestedTickOfTheSameTimerIsDropped) {
