@@ -14,7 +14,6 @@ struct File_Dialog_State {
     // picked in shows another folder and at every opening, so Delete never acts on a stale pick.
     QString FD_Path;
     QString FD_Kind; // "Dir" or "File"
-    QString FD_Dir;
     QString FD_Drive;
     // The tone as it was when the dialog opened to save it, put back after OK. Kept apart from the
     // undo copies, so a cancelled save leaves Edit > Undo as it was.

@@ -93,10 +93,12 @@ void Store_Folder(fd::Kind_Dir kind, const QString& folder) {
     }
 }
 
-// An empty name box becomes the bare default extension: that names no file the user chose, and
-// written it would be a hidden file the list never shows.
-bool Only_Extension(const QString& name) {
-    return QFileInfo(name).fileName().compare(fd_state().FD_Ext, Qt::CaseInsensitive) == 0;
+// Whether a name given to the file list, without its folder part, is one a save may write. A
+// pattern only lists files. An empty name box becomes the bare default extension: that names no
+// file the user chose, and written it would be a hidden file the list never shows.
+bool Names_A_File(const QString& file) {
+    return !file.isEmpty() && !fd::Has_Wildcard(file.toStdString()) &&
+           file.compare(fd_state().FD_Ext, Qt::CaseInsensitive) != 0;
 }
 
 } // namespace
@@ -788,23 +790,18 @@ void File_Dlg::FD_Button_Ok_Click() {
     const QPointer<File_Dlg> self(this);
     File_Dialog_State& st = fd_state();
     st.File_OK = 0;
-    st.FD_Dir = dirs_folder_;
     FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
     const QString name = FD_FileName->text();
     const fd::Mode mode = Current_Mode();
     if (mode == fd::Mode::Open_SYX || mode == fd::Mode::Open_SEQ || mode == fd::Mode::Open_OSC) {
-        if (const std::optional<QString> path = Give_Name(name)) {
+        if (const std::optional<QString> file = Give_Name(name)) {
             if (mode != fd::Mode::Open_SYX)
                 Set_Dirs_Folder(files_folder_);
             if (mode != fd::Mode::Open_OSC)
-                Open_Chosen(mode, name, *path);
+                Open_Chosen(mode, name, In_File_List(*file));
         }
-    } else if (mode == fd::Mode::SaveAs_SYX) {
-        Set_Dirs_Folder(files_folder_);
-        Tone_Save();
-    } else if (mode == fd::Mode::SaveAs_SEQ) {
-        Set_Dirs_Folder(files_folder_);
-        Seq_Save();
+    } else if (mode == fd::Mode::SaveAs_SYX || mode == fd::Mode::SaveAs_SEQ) {
+        Save_Chosen(mode, name);
     }
     if (!self || !is_loaded())
         return;
@@ -818,19 +815,17 @@ void File_Dlg::FD_List_Files_DblClick() {
     // As OK: what it opens or saves may close the dialog before it returns.
     const QPointer<File_Dlg> self(this);
     File_Dialog_State& st = fd_state();
-    st.FD_Dir = dirs_folder_;
     st.File_OK = 0;
     const fd::Mode mode = Current_Mode();
     const QString name = FD_FileName->text();
     if (mode == fd::Mode::Open_SYX || mode == fd::Mode::Open_SEQ) {
-        if (const std::optional<QString> path = Give_Name(name)) {
+        if (const std::optional<QString> file = Give_Name(name)) {
             Set_Dirs_Folder(files_folder_);
-            Open_Chosen(mode, name, *path);
+            Open_Chosen(mode, name, In_File_List(*file));
         }
     } else if (mode == fd::Mode::SaveAs_SYX) {
         FD_FileName->setText(q(fd::Default_Ext(s(name), s(st.FD_Ext))));
-        Set_Dirs_Folder(files_folder_);
-        Tone_Save();
+        Save_Chosen(mode, FD_FileName->text());
     }
     if (!self || !is_loaded())
         return;
@@ -850,9 +845,11 @@ std::optional<QString> File_Dlg::Give_Name(const QString& name) {
     }
     files_pattern_ = q(t.pattern);
     Set_Files_Folder(q(t.folder));
-    // The file shown in the list, which the preview loaded: the folder list may show another
-    // folder, where a file of the same name would be another file.
-    return q(fd::Chosen_Path(s(files_folder_), t.file));
+    return q(t.file);
+}
+
+QString File_Dlg::In_File_List(const QString& file) const {
+    return q(fd::Chosen_Path(s(files_folder_), s(file)));
 }
 
 void File_Dlg::Open_Chosen(fd::Mode mode, const QString& name, const QString& path) {
@@ -871,38 +868,33 @@ void File_Dlg::Open_Chosen(fd::Mode mode, const QString& name, const QString& pa
         (tone ? previewed_tone_ : previewed_seq_) = false;
 }
 
-std::optional<QString> File_Dlg::Save_Target(const QString& all_files) {
-    const QString name = FD_FileName->text().trimmed();
-    if (name.compare(all_files, Qt::CaseInsensitive) == 0 || fd::Has_Wildcard(s(name))) {
-        // A pattern lists files; it is never a name to write.
-        files_pattern_ = name;
-        Files_Refresh();
-        return std::nullopt;
-    }
-    if (Only_Extension(name))
-        return std::nullopt;
+void File_Dlg::Save_Chosen(fd::Mode mode, const QString& name) {
+    const std::optional<QString> file = Give_Name(name);
+    if (!file)
+        return;
+    Set_Dirs_Folder(files_folder_);
+    if (!Names_A_File(*file))
+        return;
     // The path keeps the case the user gave it.
-    return q(fd::Chosen_Path(s(fd_state().FD_Dir), s(name)));
+    const QString target = In_File_List(*file);
+    if (mode == fd::Mode::SaveAs_SYX)
+        Tone_Save(target);
+    else
+        Seq_Save(target);
 }
 
-bool File_Dlg::Tone_Save() {
+void File_Dlg::Tone_Save(const QString& target) {
     File_Dialog_State& st = fd_state();
-    const std::optional<QString> chosen = Save_Target(QStringLiteral("*.syx"));
-    if (!chosen)
-        return false;
-    const QString& target = *chosen;
     bool write = true;
     if (fd::File_Exists(s(target)))
         write = MsgBox("File exists: " + target + " Overwrite?", vbYesNo + vbCritical,
                        "Write TONE file") == vbYes;
-    bool written = false;
     if (write) {
         Tone_Store& t = tones();
         const QString old_path = t.Tone_Path;
         const bool old_saved = t.Tone_Saved;
         t.Tone_Path = target;
-        written = SYX_Save();
-        if (written) {
+        if (SYX_Save()) {
             st.File_OK = Flag_On;
         } else {
             // A failed write leaves the tone where it was: its old file and its saved flag.
@@ -912,21 +904,16 @@ bool File_Dlg::Tone_Save() {
     }
     if (st.Backup_Taken)
         Tone_Restore();
-    return written;
 }
 
-bool File_Dlg::Seq_Save() {
+void File_Dlg::Seq_Save(const QString& target) {
     File_Dialog_State& st = fd_state();
-    const std::optional<QString> chosen = Save_Target(QStringLiteral("*.seq"));
-    if (!chosen)
-        return false;
-    const QString& target = *chosen;
     const QPointer<File_Dlg> self(this);
     if (fd::File_Exists(s(target)) && MsgBox("File exists: " + target + " Overwrite?",
                                              vbYesNo + vbCritical, "Write SEQUENCE file") != vbYes)
-        return false;
+        return;
     if (!self || !is_loaded())
-        return false;
+        return;
     Sequence_State& sq = seq();
     const QString old_path = sq.Seq_Path;
     sq.Seq_Path = target;
@@ -934,10 +921,9 @@ bool File_Dlg::Seq_Save() {
     if (!SEQ_Save(&error)) {
         sq.Seq_Path = old_path;
         Report_Error(error);
-        return false;
+        return;
     }
     st.File_OK = Flag_On;
-    return true;
 }
 
 // ---- Preview and sound check ----

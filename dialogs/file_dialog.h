@@ -118,18 +118,22 @@ class File_Dlg : public Form {
     void Drive_To(const QString& folder);
     void Select_Name();
     // Gives the file list the name box's text: a folder part moves it, a pattern becomes its
-    // pattern. The path of the named file in the list's folder, or none after a reported error.
+    // pattern. The name without its folder part, or none after a reported error.
     std::optional<QString> Give_Name(const QString& name);
+    // The named file in the folder the file list shows, which the preview read from: the folder
+    // list may show another folder, where a file of the same name would be another file.
+    QString In_File_List(const QString& file) const;
     // The task FD_Mode names now: a Save As asked for from within an opening changes it.
     fd::Mode Current_Mode() const;
     // Opens the chosen tone (Open_SYX) or sequence file, when the name is no pattern and the file
     // is there.
     void Open_Chosen(fd::Mode mode, const QString& name, const QString& path);
-    // The file a save writes: the name box's path, or none when the box holds a pattern (then
-    // listed) or only the default extension.
-    std::optional<QString> Save_Target(const QString& all_files);
-    bool Tone_Save();
-    bool Seq_Save();
+    // Saves the tone or sequence under the name as the Open modes read one: the name goes to the
+    // file list, the folder list follows it, and the file is written into the folder both show,
+    // which the close then keeps as the kind's folder. A pattern is only listed.
+    void Save_Chosen(fd::Mode mode, const QString& name);
+    void Tone_Save(const QString& target);
+    void Seq_Save(const QString& target);
     void Sound_Check();
     void Report_Error(const QString& text);
     // Autoplay as this opening works with it: off while there is no MIDI output.

@@ -439,12 +439,14 @@ TEST_F(Tone_Files, FailedSaveReportsAndChangesNothing) {
     EXPECT_EQ(boxes.calls[0].style, 16);
     check_unchanged();
 
-    // Save As into a folder that is not there: reported, and the dialog stays for another try.
+    // Save As into a folder that is not there: the dialog reports the name it cannot follow, as
+    // when opening, and stays for another try.
     boxes.calls.clear();
     answer_file_dialog_each({folder.filePath("gone/tone.syx"), QString()});
     Menu_File_SYX_SaveAs_Click();
     ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_TRUE(boxes.calls[0].text.startsWith("Error 76: ")) << boxes.calls[0].text.toStdString();
+    EXPECT_EQ(boxes.calls[0].text.toStdString(),
+              folder.filePath("gone/tone.syx").toStdString() + " : Path not found");
     check_unchanged();
 }
 

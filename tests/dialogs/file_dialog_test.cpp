@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,15 +194,29 @@ class File_Dialog : public App_Fixture {
             send_mouse(v, QEvent::MouseButtonRelease, at);
     }
 
-    void press_dir(File_Dlg& d, const QString& path) {
-        for (int i = 0; i < d.FD_List_Dirs->count(); ++i) {
-            QListWidgetItem* item = d.FD_List_Dirs->item(i);
-            if (item->data(Qt::UserRole).toString() == path) {
-                click(d.FD_List_Dirs->viewport(), d.FD_List_Dirs->visualItemRect(item).center());
-                return;
-            }
-        }
+    QListWidgetItem* dir_item(File_Dlg& d, const QString& path) {
+        for (int i = 0; i < d.FD_List_Dirs->count(); ++i)
+            if (d.FD_List_Dirs->item(i)->data(Qt::UserRole).toString() == path)
+                return d.FD_List_Dirs->item(i);
         ADD_FAILURE() << "no folder entry " << path.toStdString();
+        return nullptr;
+    }
+
+    void press_dir(File_Dlg& d, const QString& path) {
+        if (QListWidgetItem* item = dir_item(d, path))
+            click(d.FD_List_Dirs->viewport(), d.FD_List_Dirs->visualItemRect(item).center());
+    }
+
+    // Opens a folder of the folder list as a double click on its entry does.
+    void double_click_dir(File_Dlg& d, const QString& path) {
+        QListWidgetItem* item = dir_item(d, path);
+        if (!item)
+            return;
+        QWidget* v = d.FD_List_Dirs->viewport();
+        const QPoint at = d.FD_List_Dirs->visualItemRect(item).center();
+        click(v, at);
+        send_mouse(v, QEvent::MouseButtonDblClick, at);
+        send_mouse(v, QEvent::MouseButtonRelease, at);
     }
 
     QStringList file_names(File_Dlg& d) {
@@ -492,6 +507,100 @@ TEST_F(File_Dialog, OkOpensTheFileTheListShows) {
             left->FD_Button_Cancel_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// However the dialog's folder was moved (a typed folder, the folder list, the drive list, with a
+// folder made there), a save writes into the folder both lists show, and the next opening of the
+// kind starts where the file went. In Open_SYX a typed folder moves the file list alone; saving
+// the old tone from inside the open of a bank there writes beside the bank too.
+TEST_F(File_Dialog, SaveWritesIntoTheFolderTheDialogShows) {
+    const QString here = tones_dir.path();
+    const QString there = other_dir.path();
+    write(there + "/bank.syx", fixture_bank(2));
+    write(there + "/old.syx", "old");
+    fd_state().Autoplay = 0;
+    auto enter = [](File_Dlg& d, const QString& text) {
+        type(d.FD_FileName, text);
+        key(d.FD_FileName, Qt::Key_Return);
+    };
+    struct Case {
+        const char* how;
+        const char* mode;
+        std::function<void(File_Dlg&)> move;
+        std::function<void(File_Dlg&)> save;
+        const char* written; // the file the save makes in `there`
+    };
+    const Case cases[] = {
+        {"typed folder, then the old tone saved while opening a bank", "Open_SYX",
+         [&](File_Dlg& d) { enter(d, there + "/*.syx"); },
+         [&](File_Dlg& d) {
+             boxes.answer(vbYes); // save the old tone before the bank's second one
+             answer_file_dialog("first.syx");
+             enter(d, "bank.syx");
+         },
+         "first.syx"},
+        {"typed folder", "SaveAs_SYX", [&](File_Dlg& d) { enter(d, there + "/*.syx"); },
+         [&](File_Dlg& d) { enter(d, "second"); }, "second.syx"},
+        {"typed folder", "SaveAs_SEQ", [&](File_Dlg& d) { enter(d, there + "/*.seq"); },
+         [&](File_Dlg& d) { enter(d, "third"); }, "third.seq"},
+        {"typed folder, then a double click on a file there", "SaveAs_SYX",
+         [&](File_Dlg& d) { enter(d, there + "/*.syx"); },
+         [&](File_Dlg& d) {
+             boxes.answer(vbYes); // overwrite
+             double_click_file(d, "old.syx");
+         },
+         "old.syx"},
+        {"folder typed with the name", "SaveAs_SYX", [](File_Dlg&) {},
+         [&](File_Dlg& d) { enter(d, there + "/fifth"); }, "fifth.syx"},
+        {"folder list", "SaveAs_SYX",
+         [&](File_Dlg& d) {
+             double_click_dir(d, QFileInfo(there).absolutePath());
+             double_click_dir(d, there);
+         },
+         [&](File_Dlg& d) { enter(d, "sixth"); }, "sixth.syx"},
+        {"drive list", "SaveAs_SEQ",
+         [&](File_Dlg& d) {
+             d.FD_List_Drives->addItem("USB", there);
+             d.FD_List_Drives->setCurrentIndex(d.FD_List_Drives->count() - 1);
+             d.FD_List_Drives_Change();
+         },
+         [&](File_Dlg& d) { enter(d, "seventh"); }, "seventh.seq"},
+        {"typed folder, then a new folder made there", "SaveAs_SYX",
+         [&](File_Dlg& d) {
+             enter(d, there + "/*.syx");
+             press_dir(d, there);
+             answer_inputs({"made"});
+             click(d.FD_Button_Newdir);
+         },
+         [&](File_Dlg& d) { enter(d, "eighth"); }, "eighth.syx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + ", " + c.how);
+        fd_state().Tones_Dir = fd_state().Sequences_Dir = here;
+        boxes.calls.clear();
+        boxes.answers.clear();
+        File_Dlg& d = open(c.mode);
+        ASSERT_EQ(d.Dirs_Folder(), here);
+        c.move(d);
+        ASSERT_EQ(loaded_form<File_Dlg>(), &d);
+        c.save(d);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+        const QString written = there + "/" + c.written;
+        const bool tone = written.endsWith(".syx");
+        EXPECT_EQ(read(written).size(), tone ? Syx_File_Size : 110);
+        EXPECT_FALSE(QFile::exists(here + "/" + c.written));
+        EXPECT_EQ((tone ? fd_state().Tones_Dir : fd_state().Sequences_Dir).toStdString(),
+                  there.toStdString());
+        for (const auto& call : boxes.calls)
+            EXPECT_FALSE(call.text.contains(here)) << call.text.toStdString();
+        EXPECT_TRUE(boxes.answers.empty());
+        if (File_Dlg* left = loaded_form<File_Dlg>())
+            left->FD_Button_Cancel_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(QDir(there).exists("made"));
 }
 
 TEST_F(File_Dialog, WildcardNameBecomesThePatternAndStaysOpen) {
