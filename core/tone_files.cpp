@@ -70,8 +70,9 @@ int load_jx8p(const QByteArray& bytes, bool open) {
             ++tones_taken;
         } else if (m.kind == SyxMessage::Kind::Patch) {
             std::copy(m.patch.begin(), m.patch.end(), t.Patch_Data);
-            if (open)
-                Tone_Replaced();
+            // In a preview too: the previewed patch is the current one, and an open patch
+            // window must not go on showing the bytes from before the file.
+            Tone_Replaced();
         }
         // Only a taken message changed what the instrument holds: a bank of other messages would
         // otherwise send the unchanged tone once for each of them.

@@ -5,6 +5,7 @@
 #include "app/menu_commands.h"
 #include "core/dialog_scheme.h"
 #include "core/editor_state.h"
+#include "core/file_dialog_state.h"
 #include "core/midi_state.h"
 #include "core/tone_commands.h"
 #include "core/tone_files.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -36,6 +38,22 @@ namespace {
 
 uint8_t& patch_byte(int p) {
     return tones().Patch_Data[p];
+}
+
+// A JX-8P tone file as the program writes it: the tone named by its letter, then its patch.
+QByteArray tone_file(char letter, const Bytes& patch) {
+    Bytes file = {0xF0, 0x41, 0x35, 0x00, 0x21, 0x20, 0x01};
+    for (int i = 0; i < 59; ++i)
+        file.push_back(i < 10 ? letter : 20);
+    file.push_back(0xF7);
+    for (const uint8_t b : {0xF0, 0x41, 0x36, 0x00, 0x21, 0x30, 0x01})
+        file.push_back(b);
+    for (int k = 0; k < 7; ++k) {
+        file.push_back(static_cast<uint8_t>(k));
+        file.push_back(patch[k]);
+    }
+    file.push_back(0xF7);
+    return QByteArray(reinterpret_cast<const char*>(file.data()), int(file.size()));
 }
 
 // The redraw from Patch_Data, on the window alone.
@@ -516,20 +534,9 @@ TEST_F(PatchWindow, WholeToneChangesRedrawItWhileOpen) {
         EXPECT_EQ(w.Portamento_Switch->Top(), patch[2] >= 64 ? 133 : 143);
     };
     // A file of one tone with its patch.
-    Bytes file = {0xF0, 0x41, 0x35, 0x00, 0x21, 0x20, 0x01};
-    for (int i = 0; i < 59; ++i)
-        file.push_back(i < 10 ? 'A' : 20);
-    file.push_back(0xF7);
     const Bytes loaded = {0, 100, 70, 4, 2, 50, 90};
-    for (const uint8_t b : {0xF0, 0x41, 0x36, 0x00, 0x21, 0x30, 0x01})
-        file.push_back(b);
-    for (int k = 0; k < 7; ++k) {
-        file.push_back(static_cast<uint8_t>(k));
-        file.push_back(loaded[k]);
-    }
-    file.push_back(0xF7);
     const QString path = folder.filePath("PATCHED.SYX");
-    write(path, QByteArray(reinterpret_cast<const char*>(file.data()), int(file.size())));
+    write(path, tone_file('A', loaded));
     SYX_Load(path, "Open");
     ASSERT_EQ(std::vector<uint8_t>(tones().Patch_Data, tones().Patch_Data + 7), loaded);
     expect_drawn(loaded);
@@ -550,6 +557,47 @@ TEST_F(PatchWindow, WholeToneChangesRedrawItWhileOpen) {
     Tone_New();
     Tone_Restore();
     expect_drawn(loaded);
+}
+
+// A preview replaces the patch too, and Cancel keeps the previewed tone: the window shows the
+// previewed patch, and a press on a control sends what it shows.
+TEST_F(PatchWindow, APreviewInTheFileDialogShowsThePreviewedPatch) {
+    const Bytes p3 = {96, 124, 70, 4, 2, 10, 90};
+    const Bytes p1 = {0, 80, 0, 5, 1, 60, 30};
+    write(folder.filePath("P3.SYX"), tone_file('C', p3));
+    write(folder.filePath("P1.SYX"), tone_file('A', p1));
+    SYX_Load(folder.filePath("P3.SYX"), "Open");
+    Patch& w = open();
+    fd_state().Tones_Dir = folder.path();
+    fd_state().Autoplay = 0;
+    fd_state().FD_Mode = "Open_SYX";
+    File_Dlg_Show();
+    File_Dlg* d = loaded_form<File_Dlg>();
+    ASSERT_NE(d, nullptr);
+    const auto found = d->FD_List_Files->findItems("P1.SYX", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(d->FD_List_Files->viewport(), Qt::LeftButton, {},
+                      d->FD_List_Files->visualItemRect(found.front()).center());
+    EXPECT_EQ(std::vector<uint8_t>(tones().Patch_Data, tones().Patch_Data + 7), p1);
+    auto expect_p1_drawn = [&] {
+        EXPECT_EQ(w.Portamento_Time->Top(), 108 - 80 * 80 / 127);
+        EXPECT_EQ(w.Pitch_Bend_LFO->Top(), 108 - 60 * 80 / 127);
+        EXPECT_EQ(w.Portamento_Switch->Top(), 143);
+        EXPECT_EQ(w.Pitch_Bend_Range->Top(), 58);
+        for (const auto& [i, led] : w.Key_Mode.members())
+            EXPECT_TRUE(shows(led, LED(i == 4 ? 1 : 0))) << "key mode " << i;
+        for (const auto& [i, led] : w.After_Touch.members())
+            EXPECT_TRUE(shows(led, LED(i == 1 ? 1 : 0))) << "after touch " << i;
+        const PointerPos at = patch::udtune_pointer(30);
+        EXPECT_EQ(QPoint(w.UDTune_Knopf->Left(), w.UDTune_Knopf->Top()), QPoint(at.left, at.top));
+    };
+    expect_p1_drawn();
+    d->FD_Button_Cancel_Click();
+    ASSERT_EQ(loaded_form<File_Dlg>(), nullptr);
+    expect_p1_drawn();
+    sent();
+    QTest::mouseClick(w.Portamento_Time, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(sent(), std::vector<Bytes>{patch_message(1, 80)});
 }
 
 TEST_F(PatchWindow, BlinkerAndFocusMarkingServeItsControls) {
