@@ -226,9 +226,18 @@ void Patch::Redraw() {
     for (const patch::Led_Row row : {patch::Led_Row::Key_Mode, patch::Led_Row::After_Touch}) {
         const int p = row == patch::Led_Row::Key_Mode ? patch::Key_Mode : patch::After_Touch;
         const int lit = patch_param_pos(static_cast<int16_t>(p), pd[p]);
-        if (leds(row).contains(lit))
-            leds(row)(lit).setPicture(LED(1));
+        Pic_Array& group = leds(row);
+        if (group.contains(lit))
+            group(lit).setPicture(LED(1));
         lit_index(row) = lit;
+        // A row's focus mark stands on its lit LED: left on the one lit before, the blinker
+        // would go on lighting that one beside the new one. The mark a dialog keeps to give back
+        // at its close moves with it.
+        for (QPointer<Pic_Box>* mark : {&panel().Current_Control, &panel().Saved_Control}) {
+            const Pic_Box* marked = mark->data();
+            if (marked && group.contains(marked->Index) && &group(marked->Index) == marked)
+                *mark = &group(group.contains(lit) ? lit : 0);
+        }
     }
     Knob_Draw(QStringLiteral("kn2fp"), patch::Knob_Centre_Top, patch::Knob_Centre_Left,
               patch::Knob_Degrees);

@@ -22,6 +22,7 @@
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "platform/vb_timer.h"
+#include "sequencer/sequencer_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/main_menu.h"
 #include "tests/support/panel_window_fixture.h"
@@ -31,8 +32,12 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -628,6 +633,79 @@ TEST_F(PatchWindow, BlinkerAndFocusMarkingServeItsControls) {
         ed.Timer1.fire();
         ed.Tone_Name->setFocus();
         EXPECT_TRUE(shows(c.blinks, c.normal));
+    }
+}
+
+// A row with the focus mark keeps one lit LED when the whole tone changes: the mark moves to the
+// LED the new byte lights, blinks there alone, and the keys step from it.
+TEST_F(PatchWindow, AWholeToneChangeMovesARowsFocusMarkToItsNewLitLed) {
+    Patch& w = open();
+    Editor& ed = form<Editor>();
+    const QString path = folder.filePath("P.SYX");
+    write(path, tone_file('A', {0, 0, 0, 5, 1, 0, 64}));
+    const struct Row {
+        Pic_Array* leds;
+        int p;
+        std::vector<int> values; // what each LED stores, by its index
+        Qt::Key step;            // the key that moves one LED on from the lit one
+    } rows[] = {{&w.Key_Mode, 3, {0, 1, 2, 4, 5, 6}, Qt::Key_Down},
+                {&w.After_Touch, 4, {0, 1, 2, 4}, Qt::Key_Up}};
+    for (const Row& r : rows) {
+        // The LED a byte lights: the one storing it, the first for a byte none stores.
+        const auto lit_by = [&r](int byte) {
+            const auto it = std::find(r.values.begin(), r.values.end(), byte);
+            return it == r.values.end() ? 0 : int(it - r.values.begin());
+        };
+        const struct {
+            const char* change;
+            int from; // the LED marked before it
+            std::function<void()> run;
+        } changes[] = {
+            {"load", 2, [&] { SYX_Load(path, "Open"); }}, // lights LED 4 and LED 1
+            {"random", 0, [] { Tone_Random(); }},         // its undo copy holds LED 0
+            {"undo", 3, [] { Undo_Restore(); }},
+            {"new", 2, [] { Tone_New(); }},
+            // The dialog keeps the marked control while it is open and gives it back at its
+            // close, also when the keys had gone to a window without a panel, which leaves the
+            // mark where it was.
+            {"open in the file dialog", 3,
+             [&] {
+                 Sequencer_Show();
+                 form<Sequencer>().Seq_Tempo->setFocus();
+                 fd_state().FD_Mode = "Open_SYX";
+                 File_Dlg_Show();
+                 File_Dlg* d = loaded_form<File_Dlg>();
+                 ASSERT_NE(d, nullptr);
+                 d->FD_FileName->setText(path);
+                 d->FD_Button_Ok_Click();
+                 ASSERT_EQ(loaded_form<File_Dlg>(), nullptr);
+             }},
+        };
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::to_string(r.p) + " " + c.change);
+            Pic_Box& from = (*r.leds)(c.from);
+            QTest::mouseClick(&from, Qt::LeftButton, {}, QPoint(7, 7));
+            from.setFocus();
+            ASSERT_EQ(panel().Current_Control.data(), &from);
+            editors().Blink_Phase = 0;
+            ed.Timer1.fire(); // the marked LED in its lit phase
+            c.run();
+            const int to = lit_by(patch_byte(r.p));
+            for (int tick = 0; tick < 3; ++tick) {
+                ed.Timer1.fire();
+                const int phase = editors().Blink_Phase;
+                EXPECT_EQ(panel().Current_Control.data(), &(*r.leds)(to));
+                for (const auto& [i, led] : r.leds->members())
+                    EXPECT_TRUE(shows(led, LED(i == to ? phase : 0))) << "LED " << i;
+            }
+            sent();
+            QTest::keyClick(&from, r.step);
+            const int next = std::min(to + 1, r.leds->Count() - 1);
+            EXPECT_EQ(sent(), std::vector<Bytes>{patch_message(r.p, r.values[next])});
+            ed.Tone_Name->setFocus();
+            for (const auto& [i, led] : r.leds->members())
+                EXPECT_TRUE(shows(led, LED(i == next ? 1 : 0))) << "LED " << i;
+        }
     }
 }
 
