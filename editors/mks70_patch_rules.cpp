@@ -189,8 +189,10 @@ std::optional<int> tone_number_byte(const std::string& text) {
 Shown shown_for(const Patch_Bytes& data, Side side) {
     const int tone = data[static_cast<std::size_t>(tone_number_index(side))];
     const int split = data[static_cast<std::size_t>(split_point_index(side))];
-    return {entry_or_none(tone, Tone_Numbers),
-            entry_or_none(split - Lowest_Split_Note, Split_Points)};
+    // The array starts all 0, which names no split point: the lists show their first entries
+    // then, as they do when the window opens, never an empty box.
+    return {std::max(entry_or_none(tone, Tone_Numbers), 0),
+            std::max(entry_or_none(split - Lowest_Split_Note, Split_Points), 0)};
 }
 
 void store_shown(Patch_Bytes& data, Side side, const Shown& shown) {

@@ -96,7 +96,7 @@ struct Shown {
     int split_entry = -1;
 };
 
-// The entries a side's bytes select; a byte outside its list selects none.
+// The entries a side's bytes select; a byte outside its list selects the list's first entry.
 Shown shown_for(const Patch_Bytes& data, Side side);
 
 // Stores the shown entries as the side's bytes; a list without an entry keeps the old byte.

@@ -125,14 +125,14 @@ TEST(Mks70Selection, TextThatNamesNoEntryKeepsTheOldByte) {
     EXPECT_EQ(data[Tone_Number_A], 5);
 }
 
-TEST(Mks70Selection, BytesOutsideTheListsSelectNothing) {
+TEST(Mks70Selection, BytesOutsideTheListsShowTheFirstEntries) {
     const Patch_Bytes blank{}; // as at program start
     const Shown shown = shown_for(blank, Side::A);
     EXPECT_EQ(shown.tone_entry, 0);
-    EXPECT_EQ(shown.split_entry, -1);
+    EXPECT_EQ(shown.split_entry, 0);
     const Shown high = shown_for(patch_with({{Split_Point_B, 109}, {Tone_Number_B, 100}}), Side::B);
-    EXPECT_EQ(high.tone_entry, -1);
-    EXPECT_EQ(high.split_entry, -1);
+    EXPECT_EQ(high.tone_entry, 0);
+    EXPECT_EQ(high.split_entry, 0);
     EXPECT_EQ(shown_for(patch_with({{Split_Point_B, 108}}), Side::B).split_entry, 87);
 }
 

@@ -94,17 +94,31 @@ TEST_F(MKS70Window, LoadShowsToneAWithoutTouchingToneB) {
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(MKS70Window, BytesOutsideTheListsSelectNoEntry) {
-    patch_byte(20) = 5;   // below A0
-    patch_byte(29) = 120; // above 100
-    Patch_MKS70& w = open();
-    EXPECT_EQ(w.Split_Point->currentIndex(), -1);
-    EXPECT_EQ(w.Tone_Number->currentIndex(), -1);
-    // Switching away and back keeps them: nothing was chosen.
-    QTest::mouseClick(w.Tone_B, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseClick(w.Tone_A, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(patch_byte(20), 5);
-    EXPECT_EQ(patch_byte(29), 120);
+// The patch array starts all 0, where no split point is stored: the lists show their first
+// entries, as they do when the window opens, and a switch stores what they showed.
+TEST_F(MKS70Window, BytesOutsideTheListsShowTheFirstEntries) {
+    const struct {
+        int split;
+        int tone;
+    } cases[] = {{0, 0}, {5, 120}, {109, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.split) + " " + std::to_string(c.tone));
+        editors().MKS70_Patch_Data = {};
+        patch_byte(20) = static_cast<uint8_t>(c.split);
+        patch_byte(29) = static_cast<uint8_t>(c.tone);
+        Patch_MKS70& w = open();
+        EXPECT_EQ(w.Split_Point->currentText(), "A0");
+        EXPECT_EQ(w.Tone_Number->currentText(), "1");
+        EXPECT_EQ(patch_byte(20), c.split) << "opening stores nothing";
+        QTest::mouseClick(w.Tone_B, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(w.Split_Point->currentText(), "A0") << "tone B's bytes are 0 too";
+        QTest::mouseClick(w.Tone_A, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(patch_byte(20), 21);
+        EXPECT_EQ(patch_byte(29), 0);
+        EXPECT_EQ(patch_byte(21), 21);
+        EXPECT_EQ(patch_byte(38), 0);
+        ASSERT_TRUE(unload_form<Patch_MKS70>());
+    }
 }
 
 TEST_F(MKS70Window, ToneButtonsSwitchEveryListAndTheKnobToTheChosenTone) {
