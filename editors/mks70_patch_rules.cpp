@@ -53,10 +53,11 @@ std::vector<Control> build_controls() {
     for (int k = 0; k < 6; ++k)
         c.push_back({"Key_Assign", assign_index[k], Kind::Led, "led", 255, 322 + 15 * k, 14, 14,
                      assigns[k]});
-    // The tone buttons sit beside the patch name's frame, their labels at 3, 3 as released.
-    c.push_back({"Tone_A", -1, Kind::Button, "", 44, 277, 20, 20, "TONE A"});
+    // The tone buttons sit between their caption and the patch name's, their labels at 3, 3 as
+    // released.
+    c.push_back({"Tone_A", -1, Kind::Button, "", 33, 277, 20, 20, "TONE A"});
     c.push_back({"Tone_A_Pic", -1, Kind::Button_Label, "", 3, 3, 14, 14, "A"});
-    c.push_back({"Tone_B", -1, Kind::Button, "", 76, 277, 20, 20, "TONE B"});
+    c.push_back({"Tone_B", -1, Kind::Button, "", 57, 277, 20, 20, "TONE B"});
     c.push_back({"Tone_B_Pic", -1, Kind::Button_Label, "", 3, 3, 14, 14, "B"});
     // Twips of the design at 15 a pixel: the name box inside its frame, the lists in the framed
     // box; their widths hold the longest entry beside the list's button.

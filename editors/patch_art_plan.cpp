@@ -171,7 +171,8 @@ Plan build_mks70() {
     b.led_labels(24, 23, 15, {"DUAL", "SPLIT", "A WHOLE", "B WHOLE", "X-FADE", "T-FADE"}, 38);
 
     b.knob_marks(76, 29, "-50", "+50", Ends::Below);
-    b.caption("A/B BALANCE", 92, 61, 66);
+    // Beside the B WHOLE label: set to the right, so the two do not read as one name.
+    b.caption("A/B BALANCE", 100, 61, 66);
     b.knob_marks(76, 91, "-50", "+50", Ends::Below);
     b.caption("DUAL DETUNE", 90, 64, 128);
 
@@ -206,8 +207,11 @@ Plan build_mks70() {
     b.scale(236, 300, Edge::Left);
     b.caption("TOTAL VOLUME", 284, 71, 254);
 
-    b.caption("TONE", 70, 26, 264);
-    b.caption("PATCH NAME", 221, 60, 264);
+    // Right under the captions of the sliders, these two would read as their second lines:
+    // they stand on the left of what they name, on its row.
+    b.caption("TONE", 17, 26, 282);
+    b.caption("PATCH", 97, 30, 277, Text_Height);
+    b.caption("NAME", 97, 28, 286, Text_Height);
     b.plan.frames.push_back({115, 275, 213, 23});
 
     // The framed box of the lower quarter.

@@ -330,9 +330,6 @@ TEST(PatchArtPlan, EveryControlIsNamedRightAboveOrBelowIt) {
         {mks70_window(), "Portamento", "PORTAMENTO TIME"},
         {mks70_window(), "Bend_range", "BEND RANGE"},
         {mks70_window(), "Total_Volume", "TOTAL VOLUME"},
-        {mks70_window(), "Tone_A", "TONE"},
-        {mks70_window(), "Tone_B", "TONE"},
-        {mks70_window(), "Patch_Name", "PATCH NAME"},
         {mks70_window(), "Tone_Number", "TONE NUMBER"},
         {mks70_window(), "Split_Point", "SPLIT POINT"},
         {mks70_window(), "Chromatic_Shift", "SHIFT"},
@@ -356,6 +353,32 @@ TEST(PatchArtPlan, EveryControlIsNamedRightAboveOrBelowIt) {
                 return over_column && gap > 0 && gap <= 30;
             });
         EXPECT_TRUE(named) << e.name;
+    }
+}
+
+// Under the row of slider captions, these names stand on the left of what they name, on its
+// rows.
+TEST(PatchArtPlan, TheToneButtonsAndThePatchNameAreNamedOnTheirLeft) {
+    const Window w = mks70_window();
+    const struct {
+        const char* control;
+        const char* name;
+    } expected[] = {
+        {"Tone_A", "TONE"},
+        {"Tone_B", "TONE"},
+        {"Patch_Name", "PATCH"},
+        {"Patch_Name", "NAME"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(std::string(e.control) + " " + e.name);
+        const Rect area = w.at(e.control).area;
+        const auto named =
+            std::count_if(w.plan->texts.begin(), w.plan->texts.end(), [&](const Text& t) {
+                const int gap = area.x - t.rect.right();
+                return t.text == e.name && t.kind == Text::Caption && gap > 0 && gap <= 30 &&
+                       t.rect.y >= area.y - 2 && t.rect.bottom() <= area.bottom() + 2;
+            });
+        EXPECT_EQ(named, 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "editors/patch_mks70_window.h"
 #include "editors/patch_window.h"
 #include "panel/panel_controls.h"
+#include "panel/panel_painting.h"
 #include "panel/panel_style.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
@@ -19,6 +20,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +85,71 @@ void expect_lettering_fits(const patch_art::Plan& plan) {
     }
 }
 
+// Where a text's letters fall: its lettering painted alone, the pixels it covers.
+QRect ink_of(const patch_art::Text& t) {
+    const QRect rect(t.rect.x, t.rect.y, t.rect.w, t.rect.h);
+    const QRect around = rect.adjusted(-8, -8, 8, 8);
+    QImage img(around.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(-around.topLeft());
+    const panel_paint::Lettering kind =
+        t.kind == patch_art::Text::Title     ? panel_paint::Lettering::Title
+        : t.kind == patch_art::Text::Caption ? panel_paint::Lettering::Caption
+                                             : panel_paint::Lettering::Mark;
+    panel_paint::Letters(p, kind, rect, QString::fromStdString(t.text),
+                         patch_art::font_of(t.kind).pixel_size);
+    p.end();
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 64)
+                ink |= QRect(around.x() + x, around.y() + y, 1, 1);
+    return ink;
+}
+
+std::string named(const patch_art::Text& t, const QRect& ink) {
+    return "'" + t.text + "' at " + std::to_string(ink.x()) + "," + std::to_string(ink.y());
+}
+
+// No lettering runs into or reads on as part of other lettering.
+void expect_room_of_its_own(const patch_art::Plan& plan) {
+    const QFontMetrics m(panel_style::Lettering(8, true));
+    const int space = m.horizontalAdvance(QLatin1Char(' '));
+    std::vector<QRect> inks;
+    for (const patch_art::Text& t : plan.texts)
+        inks.push_back(ink_of(t));
+    for (std::size_t i = 0; i < plan.texts.size(); ++i)
+        for (std::size_t k = i + 1; k < plan.texts.size(); ++k) {
+            const patch_art::Text &a = plan.texts[i], &b = plan.texts[k];
+            const QRect &ia = inks[i], &ib = inks[k];
+            SCOPED_TRACE(named(a, ia) + " and " + named(b, ib));
+            const bool one_line = ia.top() <= ib.bottom() && ib.top() <= ia.bottom();
+            const int overlap =
+                std::min(ia.right(), ib.right()) - std::max(ia.left(), ib.left()) + 1;
+            if (one_line) {
+                // Closer than two word spaces, they read as one name: "B WHOLEA/B BALANCE".
+                const int between = -overlap;
+                EXPECT_GE(between, 2 * space);
+                continue;
+            }
+            if (a.kind != patch_art::Text::Caption || b.kind != patch_art::Text::Caption ||
+                overlap <= 0)
+                continue;
+            const QRect& upper = ia.top() < ib.top() ? ia : ib;
+            const QRect& lower = ia.top() < ib.top() ? ib : ia;
+            if (lower.top() - upper.bottom() - 1 >= m.height())
+                continue;
+            // A caption less than a line under another reads as its next line. That is meant
+            // for a name set on two lines, centred on one column; names staggered along a row,
+            // as the after-touch ones, meet only at their ends.
+            const bool one_name = std::abs(ia.center().x() - ib.center().x()) <= 1;
+            const bool staggered = overlap * 5 <= std::min(ia.width(), ib.width());
+            EXPECT_TRUE(one_name || staggered);
+        }
+}
+
 class PatchArtwork : public App_Fixture {
   protected:
     void SetUp() override {
@@ -119,6 +191,15 @@ TEST_F(PatchArtwork, Mks70ControlsStandOnTheirSlots) {
 TEST_F(PatchArtwork, LetteringIsLegibleAndFitsItsPlace) {
     expect_lettering_fits(patch_art::jx8p_patch_plan());
     expect_lettering_fits(patch_art::mks70_patch_plan());
+}
+
+TEST_F(PatchArtwork, EveryCaptionHasRoomOfItsOwn) {
+    {
+        SCOPED_TRACE("JX-8P patch");
+        expect_room_of_its_own(patch_art::jx8p_patch_plan());
+    }
+    SCOPED_TRACE("MKS-70 patch");
+    expect_room_of_its_own(patch_art::mks70_patch_plan());
 }
 
 // The panels are laid out in pixels: a screen of 120 ppi shows the same picture.
