@@ -45,6 +45,12 @@ uint8_t& patch_byte(int p) {
     return tones().Patch_Data[p];
 }
 
+// Every LED of the row dark but the one at `index`, which shows `look`.
+void expect_alone(const Pic_Array& row, int index, const QPixmap& look) {
+    for (const auto& [i, led] : row.members())
+        EXPECT_TRUE(shows(led, i == index ? look : LED(0))) << led->Name().toStdString() << i;
+}
+
 // A JX-8P tone file as the program writes it: the tone named by its letter, then its patch.
 QByteArray tone_file(char letter, const Bytes& patch) {
     Bytes file = {0xF0, 0x41, 0x35, 0x00, 0x21, 0x20, 0x01};
@@ -171,10 +177,8 @@ TEST_F(PatchWindow, ANewToneShowsEveryControlAtItsStart) {
     EXPECT_EQ(w.Pitch_Bend_LFO->Top(), 108);
     EXPECT_EQ(w.Portamento_Switch->Top(), 143);
     EXPECT_EQ(w.Pitch_Bend_Range->Top(), 58);
-    for (const auto& [i, led] : w.Key_Mode.members())
-        EXPECT_TRUE(shows(led, LED(i == 0 ? 1 : 0))) << "key mode " << i;
-    for (const auto& [i, led] : w.After_Touch.members())
-        EXPECT_TRUE(shows(led, LED(i == 0 ? 1 : 0))) << "after touch " << i;
+    expect_alone(w.Key_Mode, 0, LED(1));
+    expect_alone(w.After_Touch, 0, LED(1));
     EXPECT_EQ(QPoint(w.UDTune_Knopf->Left(), w.UDTune_Knopf->Top()), QPoint(12, 5));
     EXPECT_TRUE(shows(w.UDTune, Buttons(8)));
     EXPECT_TRUE(shows(w.UDTune_Knopf, Buttons(4)));
@@ -589,10 +593,8 @@ TEST_F(PatchWindow, APreviewInTheFileDialogShowsThePreviewedPatch) {
         EXPECT_EQ(w.Pitch_Bend_LFO->Top(), 108 - 60 * 80 / 127);
         EXPECT_EQ(w.Portamento_Switch->Top(), 143);
         EXPECT_EQ(w.Pitch_Bend_Range->Top(), 58);
-        for (const auto& [i, led] : w.Key_Mode.members())
-            EXPECT_TRUE(shows(led, LED(i == 4 ? 1 : 0))) << "key mode " << i;
-        for (const auto& [i, led] : w.After_Touch.members())
-            EXPECT_TRUE(shows(led, LED(i == 1 ? 1 : 0))) << "after touch " << i;
+        expect_alone(w.Key_Mode, 4, LED(1));
+        expect_alone(w.After_Touch, 1, LED(1));
         const PointerPos at = patch::udtune_pointer(30);
         EXPECT_EQ(QPoint(w.UDTune_Knopf->Left(), w.UDTune_Knopf->Top()), QPoint(at.left, at.top));
     };
@@ -695,16 +697,14 @@ TEST_F(PatchWindow, AWholeToneChangeMovesARowsFocusMarkToItsNewLitLed) {
                 ed.Timer1.fire();
                 const int phase = editors().Blink_Phase;
                 EXPECT_EQ(panel().Current_Control.data(), &(*r.leds)(to));
-                for (const auto& [i, led] : r.leds->members())
-                    EXPECT_TRUE(shows(led, LED(i == to ? phase : 0))) << "LED " << i;
+                expect_alone(*r.leds, to, LED(phase));
             }
             sent();
             QTest::keyClick(&from, r.step);
             const int next = std::min(to + 1, r.leds->Count() - 1);
             EXPECT_EQ(sent(), std::vector<Bytes>{patch_message(r.p, r.values[next])});
             ed.Tone_Name->setFocus();
-            for (const auto& [i, led] : r.leds->members())
-                EXPECT_TRUE(shows(led, LED(i == next ? 1 : 0))) << "LED " << i;
+            expect_alone(*r.leds, next, LED(1));
         }
     }
 }
