@@ -17,7 +17,8 @@ TEST(VbTimer, ZeroIntervalNeverTicksThoughEnabled) {
     EXPECT_EQ(ticks, 0);
 }
 
-// Restarted 80 ms into its 120 ms interval, the timer ticks a whole interval after the restart.
+// Restarted about 80 ms into its 120 ms interval, the timer ticks a whole interval after the
+// restart.
 TEST(VbTimer, DisablingAndEnablingOrARestartBeginsTheFullInterval) {
     const struct {
         const char* how;
@@ -36,14 +37,16 @@ TEST(VbTimer, DisablingAndEnablingOrARestartBeginsTheFullInterval) {
         VbTimer t(120, true);
         QElapsedTimer clock;
         qint64 fired_at = -1;
+        // Only the first tick after the restart counts: on a busy machine one may come before it.
         t.onTick = [&] {
-            fired_at = clock.elapsed();
-            t.setEnabled(false);
+            if (fired_at < 0)
+                fired_at = clock.elapsed();
         };
         clock.start();
         run_for(80);
         way.restart(t);
         const qint64 restarted = clock.elapsed();
+        fired_at = -1;
         ASSERT_TRUE(run_until([&] { return fired_at >= 0; }));
         EXPECT_GE(fired_at, restarted + 110);
     }
