@@ -44,18 +44,27 @@ template <class Done> bool wait_until(Done done) {
 
 } // namespace
 
+jack_client_t* Jack_Client::open_client(const char* name) {
+    return jack_client_open(name, JackNoStartServer, nullptr);
+}
+
 std::unique_ptr<Jack_Client> Jack_Client::connect(const char* client_name) {
-    jack_client_t* client = jack_client_open(client_name, JackNoStartServer, nullptr);
+    jack_client_t* client = open_client(client_name);
     if (!client)
         return nullptr;
-    return std::unique_ptr<Jack_Client>(new Jack_Client(client));
+    return std::unique_ptr<Jack_Client>(new Jack_Client(client, client_name));
+}
+
+Jack_Client::Jack_Client(jack_client_t* client, const char* name) : client_(client), name_(name) {
+    jack_on_shutdown(client_, shut_down, this);
 }
 
 Jack_Client::~Jack_Client() {
     if (is_open())
         close();
     // Closing also takes the client out of the server's cycles before the queue goes.
-    jack_client_close(client_);
+    if (client_)
+        jack_client_close(client_);
     if (queue_)
         jack_ringbuffer_free(queue_);
 }
@@ -72,16 +81,17 @@ std::vector<std::string> Jack_Client::inputs() const {
 bool Jack_Client::activate(const char* port_name) {
     if (port_)
         return true;
+    port_name_ = port_name;
+    if (!client_ || down_)
+        return false;
+    if (!queue_)
+        queue_ = jack_ringbuffer_create(QUEUE_BYTES);
+    if (!queue_)
+        return false;
     jack_port_t* port =
         jack_port_register(client_, port_name, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     if (!port)
         return false;
-    queue_ = jack_ringbuffer_create(QUEUE_BYTES);
-    if (!queue_) {
-        jack_port_unregister(client_, port);
-        return false;
-    }
-    jack_on_shutdown(client_, shut_down, this);
     port_ = port;
     if (jack_set_process_callback(client_, process, this) != 0 || jack_activate(client_) != 0) {
         port_ = nullptr;
@@ -91,14 +101,66 @@ bool Jack_Client::activate(const char* port_name) {
     return true;
 }
 
+bool Jack_Client::renew() {
+    if (!down_ || is_open())
+        return false;
+    // libjack frees every client of a stopped server when the process opens its next one: this
+    // one goes first, so that nothing is left to free behind our back.
+    if (client_)
+        jack_client_close(client_);
+    port_ = nullptr;
+    client_ = open_client(name_.c_str());
+    if (!client_)
+        return false;
+    down_ = false;
+    jack_on_shutdown(client_, shut_down, this);
+    // No cycle runs until the activation: the old queue's leftovers can go unguarded.
+    if (queue_)
+        jack_ringbuffer_reset(queue_);
+    sent_ = 0;
+    taken_ = 0;
+    return activate(port_name_.c_str());
+}
+
 bool Jack_Client::open(const std::string& device) {
     if (!port_ || down_ || is_open())
         return false;
-    const int result = jack_connect(client_, jack_port_name(port_), device.c_str());
-    if (result != 0 && result != EEXIST)
-        return false;
     device_ = device;
-    return true;
+    if (connect_device())
+        return true;
+    device_.clear();
+    return false;
+}
+
+// The server puts a new connection in force at the start of a later cycle, later still while a
+// client is late: a message taken by a cycle before that goes nowhere. So connecting waits until
+// the graph the cycles run holds the connection. The port of a client that is still starting is
+// listed before it takes connections: it is asked again meanwhile.
+bool Jack_Client::connect_device() {
+    const char* from = jack_port_name(port_);
+    bool connected = false;
+    bool in_force = false;
+    wait_until([&] {
+        if (down_ || !jack_port_by_name(client_, device_.c_str()))
+            return true;
+        if (!connected) {
+            const int result = jack_connect(client_, from, device_.c_str());
+            connected = result == 0 || result == EEXIST;
+        }
+        in_force = connected && linked();
+        return in_force;
+    });
+    if (in_force)
+        return true;
+    if (connected)
+        jack_disconnect(client_, from, device_.c_str());
+    return false;
+}
+
+// Whether the cycles run with the port connected to the device now.
+bool Jack_Client::linked() const {
+    return jack_port_by_name(client_, device_.c_str()) &&
+           jack_port_connected_to(port_, device_.c_str()) > 0;
 }
 
 void Jack_Client::close() {
@@ -115,6 +177,9 @@ void Jack_Client::close() {
 
 bool Jack_Client::send(const std::uint8_t* bytes, std::size_t count) {
     if (!is_open() || down_ || count == 0)
+        return false;
+    // A device port that left took the connection along, also when one of its name is back.
+    if (!linked() && !connect_device())
         return false;
     const std::size_t total = sizeof(Length) + count;
     if (total >= QUEUE_BYTES)

@@ -1,7 +1,7 @@
 // The program's one client of a JACK server: it reads both device lists and sends through one
 // port of its own. Each client costs the server's admission and a lock of its whole shared
-// segment, so there is only this one for the whole run; opening the output connects the port to
-// the device and closing disconnects it.
+// segment, so there is only this one while the server runs; opening the output connects the port
+// to the device and closing disconnects it.
 #pragma once
 
 #include <atomic>
@@ -31,20 +31,31 @@ class Jack_Client {
     // Registers the sending port and takes part in the server's cycles from now on.
     bool activate(const char* port_name);
     bool is_active() const { return port_ != nullptr; }
+    // After the server stopped, and while the output is closed: a new client of the same name and
+    // port once a server runs again. Says whether it made one.
+    bool renew();
 
+    // Returns once the server's cycles run with the port connected to the device.
     bool open(const std::string& device);
     // The messages still waiting go out first (for at most about a second).
     void close();
     bool is_open() const { return !device_.empty(); }
-    // Queues one message for the next cycle; fails when the server is gone or stays too busy.
+    // Queues one message for the next cycle, connecting again first to a device port that left
+    // and came back under its name; fails when the device or the server is gone or the server
+    // stays too busy.
     bool send(const std::uint8_t* bytes, std::size_t count);
 
   private:
-    explicit Jack_Client(jack_client_t* client) : client_(client) {}
+    Jack_Client(jack_client_t* client, const char* name);
+    static jack_client_t* open_client(const char* name);
+    bool connect_device();
+    bool linked() const;
     static int process(std::uint32_t frames, void* self);
     static void shut_down(void* self);
 
     jack_client_t* client_;
+    std::string name_;
+    std::string port_name_;
     jack_port_t* port_ = nullptr;
     jack_ringbuffer_t* queue_ = nullptr;
     std::string device_;

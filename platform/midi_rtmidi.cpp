@@ -1,9 +1,10 @@
-// Real ports. Each MIDI system gets one client that sends, made once for the whole run: opening or
-// closing the output connects or disconnects a port of it. The clients are made in the background
-// while the window system starts. RtMidi serves every system but JACK, whose clients cost the
-// server a great deal each: there one client of our own lists both directions and sends, and is
-// also the one look for a running server. On Linux the lists hold the ALSA sequencer's ports
-// first, then the ports of a running JACK server; a system missing on the machine adds nothing.
+// Real ports. Each MIDI system gets one client that sends, made once for the whole run (JACK's
+// again after its server restarted): opening or closing the output connects or disconnects a port
+// of it. The clients are made in the background while the window system starts. RtMidi serves
+// every system but JACK, whose clients cost the server a great deal each: there one client of our
+// own lists both directions and sends, and is also the one look for a running server. On Linux the
+// lists hold the ALSA sequencer's ports first, then the ports of a running JACK server; a system
+// missing on the machine adds nothing.
 
 #include "platform/midi.h"
 
@@ -284,6 +285,7 @@ class Rtmidi_Backend : public Midi_Backend {
         outputs_.clear();
         std::vector<std::string> names;
         for (auto& s : systems()) {
+            renew_sender(*s);
             const auto listed = outputs_now(*s, is_ready(senders_));
             if (s->port.handle != -1)
                 mark_seen(s->port, find_name(listed, s->port.device).has_value());
@@ -297,6 +299,7 @@ class Rtmidi_Backend : public Midi_Backend {
     std::vector<std::string> input_names() override {
         std::vector<std::string> names;
         for (auto& s : systems()) {
+            renew_sender(*s);
             const auto listed = inputs_now(*s, is_ready(senders_));
             names.insert(names.end(), listed.begin(), listed.end());
         }
@@ -373,6 +376,17 @@ class Rtmidi_Backend : public Midi_Backend {
     Systems& systems() {
         listed_.wait();
         return systems_;
+    }
+
+    // A JACK server that stopped took the client with it: asking for the devices makes a new one
+    // once a server runs again.
+    void renew_sender(System& s) {
+#ifdef POLVANE_HAVE_JACK
+        if (s.jack && is_ready(senders_))
+            s.jack->renew();
+#else
+        (void)s;
+#endif
     }
 
     // Whether the system can send, waited for while JACK's port is still being made.

@@ -15,7 +15,10 @@
 #include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -166,36 +169,63 @@ TEST_F(PlatformJack, AReceiverThatGoesAwayIsNoticedAtALaterSendWithoutAskingForT
     EXPECT_EQ(midiOutClose(handle), MIDI_OK);
 }
 
+// The receiving port goes and a port of its name comes back between two sends (an interface
+// plugged in again, a bridge restarted): the connection went with the old port, and the next
+// message reaches the new one.
+TEST_F(PlatformJack, AReceiverPortThatComesBackUnderItsNameGetsTheNextMessage) {
+    int handle = -1;
+    ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
+    ASSERT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
+    const std::string port = std::string(RECEIVER) + ":in";
+    receiver.reset();
+    ASSERT_TRUE(run_until([&] { return !jack_port_by_name(observer, port.c_str()); }, 5000));
+    receiver = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, RECEIVER);
+    receiver->openVirtualPort("in");
+    ASSERT_TRUE(run_until([&] { return jack_port_by_name(observer, port.c_str()); }, 5000));
+
+    EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);
+    std::vector<Bytes> got;
+    run_until(
+        [&] {
+            std::vector<unsigned char> message;
+            while (receiver->getMessage(&message), !message.empty())
+                got.emplace_back(message.begin(), message.end());
+            return !got.empty();
+        },
+        2000);
+    EXPECT_EQ(got, (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+}
+
 } // namespace
 
 namespace {
 
-// A JACK server of the test's own, which the test stops while the program's client is in it.
+// A JACK server of a test's own, which the test may stop and start again; the program's clients
+// and the test's own are pointed at it, and the shared server is left alone.
 class Own_Jack_Server {
   public:
-    explicit Own_Jack_Server(const QString& name) {
+    Own_Jack_Server(const QString& name, const QStringList& options) : name_(name) {
         server_.setProgram(QStringLiteral("jackd"));
-        server_.setArguments({QStringLiteral("--no-realtime"), QStringLiteral("-n"), name,
-                              QStringLiteral("-d"), QStringLiteral("dummy")});
+        server_.setArguments(
+            QStringList{QStringLiteral("--no-realtime"), QStringLiteral("-n"), name} << options);
         server_.setProcessChannelMode(QProcess::MergedChannels);
-        server_.start();
+        start();
     }
     ~Own_Jack_Server() { stop(); }
     Own_Jack_Server(const Own_Jack_Server&) = delete;
     Own_Jack_Server& operator=(const Own_Jack_Server&) = delete;
 
-    // Whether a client was admitted within five seconds.
+    void start() { server_.start(); }
+    // Whether it admits clients within five seconds. Asked from a process of its own: once a
+    // server stopped, a client of the test's process would make libjack free the program's.
     bool up() {
-        QElapsedTimer waited;
-        waited.start();
-        while (server_.state() != QProcess::NotRunning && waited.elapsed() < 5000) {
-            if (jack_client_t* c = jack_client_open("polvane-probe", JackNoStartServer, nullptr)) {
-                jack_client_close(c);
-                return true;
-            }
-            run_for(50);
-        }
-        return false;
+        QProcess wait;
+        wait.setProcessChannelMode(QProcess::MergedChannels);
+        wait.start(QStringLiteral("jack_wait"), {QStringLiteral("-s"), name_, QStringLiteral("-w"),
+                                                 QStringLiteral("-t"), QStringLiteral("5")});
+        return wait.waitForFinished(10000) && wait.exitStatus() == QProcess::NormalExit &&
+               wait.exitCode() == 0 && server_.state() != QProcess::NotRunning;
     }
     void stop() {
         if (server_.state() == QProcess::NotRunning)
@@ -207,51 +237,236 @@ class Own_Jack_Server {
     }
 
   private:
+    QString name_;
     QProcess server_;
 };
+
+// `jack_midi_dump` as a receiver in a process of its own: unlike a client of the test's process,
+// it leaves the program's client alone in libjack when the server stops.
+class Dump_Receiver {
+  public:
+    explicit Dump_Receiver(const QString& client) {
+        dump_.setProgram(QStringLiteral("stdbuf"));
+        dump_.setArguments({QStringLiteral("-oL"), QStringLiteral("jack_midi_dump"), client});
+        dump_.start();
+    }
+    ~Dump_Receiver() {
+        dump_.terminate();
+        if (!dump_.waitForFinished(5000))
+            dump_.kill();
+        dump_.waitForFinished(5000);
+    }
+    Dump_Receiver(const Dump_Receiver&) = delete;
+    Dump_Receiver& operator=(const Dump_Receiver&) = delete;
+
+    // The messages received within five seconds, until there are `count` of them.
+    std::vector<Bytes> take(std::size_t count) {
+        run_until(
+            [&] {
+                text_ += dump_.readAllStandardOutput();
+                return jack_dump_messages(text_).size() >= count;
+            },
+            5000);
+        return jack_dump_messages(text_);
+    }
+
+  private:
+    QProcess dump_;
+    QByteArray text_;
+};
+
+// A client of the test's own that, when asked, stays in one cycle for a while. Until it is done,
+// or the server's client timeout has passed, the server keeps its graph as it was: connections
+// made meanwhile are not in force yet, though the other clients' cycles go on.
+class Late_Client {
+  public:
+    Late_Client() {
+        client_ = jack_client_open("polvane-late", JackNoStartServer, nullptr);
+        if (client_ && (jack_set_process_callback(client_, process, this) != 0 ||
+                        jack_activate(client_) != 0)) {
+            jack_client_close(client_);
+            client_ = nullptr;
+        }
+    }
+    ~Late_Client() {
+        if (client_)
+            jack_client_close(client_);
+    }
+    Late_Client(const Late_Client&) = delete;
+    Late_Client& operator=(const Late_Client&) = delete;
+
+    bool active() const { return client_ != nullptr; }
+    // Returns once a late cycle has begun, or false when none began within a second.
+    bool be_late(int ms) {
+        // A cycle that came while it was late runs at once after the late one, and the server
+        // counts its graph done as soon as the late one ends: the next late cycle must be a new
+        // one, so it is asked for once this client has waited a while for a cycle.
+        QElapsedTimer waited;
+        waited.start();
+        while ((late_now_ || Clock::now() - Clock::time_point(Clock::duration(last_call_)) <
+                                 std::chrono::milliseconds(5)) &&
+               waited.elapsed() < 1000)
+            std::this_thread::yield();
+        late_ms_ = ms;
+        while (late_ms_ != 0 && waited.elapsed() < 2000)
+            std::this_thread::yield();
+        return late_ms_.exchange(0) == 0;
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    static int process(jack_nframes_t, void* arg) {
+        auto* self = static_cast<Late_Client*>(arg);
+        if (const int ms = self->late_ms_.exchange(0)) {
+            self->late_now_ = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
+        self->last_call_ = Clock::now().time_since_epoch().count();
+        self->late_now_ = false;
+        return 0;
+    }
+
+    jack_client_t* client_ = nullptr;
+    std::atomic<int> late_ms_{0};
+    std::atomic<bool> late_now_{false};
+    std::atomic<Clock::rep> last_call_{0};
+};
+
+// Tests with a server of their own, named after the test and this process.
+class PlatformJackServer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
+            GTEST_SKIP() << "no JACK server started by the test script";
+        jack_set_error_function(say_nothing);
+        jack_set_info_function(say_nothing);
+    }
+    void TearDown() override {
+        midi_use_recorder(); // the program's client goes before the server
+        server.reset();
+        if (name.isEmpty())
+            return;
+        if (was_set_)
+            qputenv("JACK_DEFAULT_SERVER", saved_);
+        else
+            qunsetenv("JACK_DEFAULT_SERVER");
+    }
+    // Starts the server, with `options` after its name, and points every new client at it.
+    void start_server(const char* tag, const QStringList& options) {
+        name = QStringLiteral("polvane-%1-%2").arg(tag).arg(QCoreApplication::applicationPid());
+        was_set_ = qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER");
+        saved_ = qgetenv("JACK_DEFAULT_SERVER");
+        qputenv("JACK_DEFAULT_SERVER", name.toLocal8Bit());
+        server = std::make_unique<Own_Jack_Server>(name, options);
+        ASSERT_TRUE(server->up()) << "jackd -n " << qPrintable(name) << " did not come up";
+    }
+
+    QString name;
+    std::unique_ptr<Own_Jack_Server> server;
+
+  private:
+    bool was_set_ = false;
+    QByteArray saved_;
+};
+
+const QStringList DUMMY_DRIVER{QStringLiteral("-d"), QStringLiteral("dummy")};
 
 } // namespace
 
 // The server that goes away while the output is open: the next send reports the device gone,
 // and closing the output and the program's client neither hangs nor crashes.
-TEST(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClosingStaysSafe) {
-    if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty())
-        GTEST_SKIP() << "no JACK server started by the test script";
-    const QString name = QStringLiteral("polvane-dying-%1").arg(QCoreApplication::applicationPid());
-    const QByteArray saved = qgetenv("JACK_DEFAULT_SERVER");
-    qputenv("JACK_DEFAULT_SERVER", name.toLocal8Bit());
-    jack_set_error_function(say_nothing);
-    jack_set_info_function(say_nothing);
-    {
-        Own_Jack_Server server(name);
-        ASSERT_TRUE(server.up()) << "jackd -n " << qPrintable(name) << " did not come up";
-        jack_client_t* receiver = jack_client_open("polvane-dying-in", JackNoStartServer, nullptr);
-        ASSERT_NE(receiver, nullptr);
-        ASSERT_NE(jack_port_register(receiver, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0),
-                  nullptr);
-        ASSERT_EQ(jack_activate(receiver), 0);
+TEST_F(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClosingStaysSafe) {
+    start_server("dying", DUMMY_DRIVER);
+    jack_client_t* receiver = jack_client_open("polvane-dying-in", JackNoStartServer, nullptr);
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_NE(jack_port_register(receiver, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0),
+              nullptr);
+    ASSERT_EQ(jack_activate(receiver), 0);
 
+    midi_set_backend(make_rtmidi_backend());
+    const int device = output_device_named("polvane-dying-in:in");
+    ASSERT_GE(device, 0) << "the receiver's port is listed";
+    int handle = -1;
+    ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
+    EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
+
+    server->stop();
+    QElapsedTimer waited;
+    waited.start();
+    int result = MIDI_OK;
+    while (result == MIDI_OK && waited.elapsed() < 5000) {
+        run_for(50);
+        result = midiOutShortMsg(handle, 0x00643C90);
+    }
+    EXPECT_EQ(result, MIDI_ERR_DEVICE_GONE);
+    waited.restart();
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+    midi_use_recorder(); // the program's client goes
+    EXPECT_LT(waited.elapsed(), 3000);
+    jack_client_close(receiver);
+}
+
+// At 1024 frames a new connection can take cycles to be put in force, the more so while another
+// client is late (here for 100 ms, within a client timeout of a second): a message handed over at
+// once after opening must still arrive, every time.
+TEST_F(PlatformJackServer, AMessageSentAtOnceAfterOpeningArrivesWhileTheServerIsLateToConnect) {
+    start_server("late", QStringList{QStringLiteral("-t"), QStringLiteral("1000")}
+                             << DUMMY_DRIVER << QStringLiteral("-p") << QStringLiteral("1024"));
+    Jack_Receiver receiver("polvane-late-in");
+    ASSERT_TRUE(receiver.open()) << "no JACK input port: " << receiver.error;
+    Late_Client late;
+    ASSERT_TRUE(late.active());
+    midi_set_backend(make_rtmidi_backend());
+    std::string listed;
+    const int device = receiver.device(listed);
+    ASSERT_GE(device, 0) << "the receiver's port is listed: " << listed;
+
+    std::vector<Bytes> sent;
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(late.be_late(100)) << "the late client's cycle began";
+        int handle = -1;
+        ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
+        sent.push_back({0x90, std::uint8_t(60 + round), 100});
+        EXPECT_EQ(midiOutShortMsg(handle, 0x00640090u | unsigned(60 + round) << 8), MIDI_OK);
+        ASSERT_EQ(midiOutClose(handle), MIDI_OK);
+    }
+    EXPECT_EQ(receiver.take(sent.size(), 2000), sent);
+}
+
+// The server stops and starts again: the program's client went with it, and asking for the
+// device list, as MIDI > Setup does, makes a new one that lists the new server's ports and sends.
+TEST_F(PlatformJackServer, AfterTheServerRestartsTheDeviceListMakesANewClientThatSends) {
+    start_server("restart", DUMMY_DRIVER);
+    const std::string port = "polvane-restart-in:input";
+    std::vector<Bytes> got;
+    {
+        Dump_Receiver dump(QStringLiteral("polvane-restart-in"));
         midi_set_backend(make_rtmidi_backend());
-        const int device = output_device_named("polvane-dying-in:in");
-        ASSERT_GE(device, 0) << "the receiver's port is listed";
+        int device = -1;
+        ASSERT_TRUE(run_until([&] { return (device = output_device_named(port)) >= 0; }, 5000))
+            << "the receiver's port is listed";
         int handle = -1;
         ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
         EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
+        EXPECT_EQ(dump.take(1), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
 
-        server.stop();
-        QElapsedTimer waited;
-        waited.start();
+        server->stop();
         int result = MIDI_OK;
-        while (result == MIDI_OK && waited.elapsed() < 5000) {
-            run_for(50);
-            result = midiOutShortMsg(handle, 0x00643C90);
-        }
+        run_until([&] { return (result = midiOutShortMsg(handle, 0x00643C90)) != MIDI_OK; }, 5000);
         EXPECT_EQ(result, MIDI_ERR_DEVICE_GONE);
-        waited.restart();
         EXPECT_EQ(midiOutClose(handle), MIDI_OK);
-        midi_use_recorder(); // the program's client goes
-        EXPECT_LT(waited.elapsed(), 3000);
-        jack_client_close(receiver);
     }
-    qputenv("JACK_DEFAULT_SERVER", saved);
+
+    server->start();
+    ASSERT_TRUE(server->up()) << "jackd -n " << qPrintable(name) << " did not come up again";
+    Dump_Receiver dump(QStringLiteral("polvane-restart-in"));
+    int device = -1;
+    ASSERT_TRUE(run_until([&] { return (device = output_device_named(port)) >= 0; }, 5000))
+        << "the receiver's port on the restarted server is listed";
+    int handle = -1;
+    ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
+    EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);
+    EXPECT_EQ(dump.take(1), (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
 }
