@@ -23,6 +23,22 @@ QString device_name(const std::string& caps) {
     return Trim_Null(QString::fromStdString(caps));
 }
 
+QStringList output_devices() {
+    QStringList names;
+    const unsigned count = platform::midiOutGetNumDevs();
+    for (unsigned i = 0; i < count; ++i)
+        names << device_name(platform::midiOutGetDevCaps(i));
+    return names;
+}
+
+QStringList input_devices() {
+    QStringList names;
+    const unsigned count = platform::midiInGetNumDevs();
+    for (unsigned i = 0; i < count; ++i)
+        names << device_name(platform::midiInGetDevCaps(i));
+    return names;
+}
+
 } // namespace
 
 void MIDI_Init() {
@@ -35,29 +51,36 @@ void MIDI_Init() {
 
 void MIDI_Enum_Devices() {
     auto& m = midi();
-    const unsigned outputs = platform::midiOutGetNumDevs();
-    m.MIDI_Out_Caps.clear();
-    if (outputs == 0) {
+    m.MIDI_Out_Caps = output_devices();
+    if (m.MIDI_Out_Caps.isEmpty()) {
         MsgBox(QStringLiteral("No MIDI output device installed. MIDI functions disabled"));
         m.MIDI_Out_Enabled = 0;
     } else {
-        for (unsigned i = 0; i < outputs; ++i)
-            m.MIDI_Out_Caps << device_name(platform::midiOutGetDevCaps(i));
         m.MIDI_Out_Enabled = 1;
     }
     m.MIDI_Out_Handle = -1;
 
-    const unsigned inputs = platform::midiInGetNumDevs();
-    m.MIDI_In_Caps.clear();
-    if (inputs == 0) {
+    m.MIDI_In_Caps = input_devices();
+    if (m.MIDI_In_Caps.isEmpty()) {
         m.No_MIDI_In = -1;
         MsgBox(QStringLiteral("No MIDI input device installed. MIDI IN functions disabled"));
     } else {
         m.No_MIDI_In = 0;
-        for (unsigned i = 0; i < inputs; ++i)
-            m.MIDI_In_Caps << device_name(platform::midiInGetDevCaps(i));
     }
     m.MIDI_In_Handle = -1;
+}
+
+void MIDI_Refresh_Devices() {
+    auto& m = midi();
+    const QString output = m.MIDI_Out_Caps.value(m.MIDI_Out_Index);
+    const QString input = m.MIDI_In_Caps.value(m.MIDI_In_Index);
+    m.MIDI_Out_Caps = output_devices();
+    m.MIDI_In_Caps = input_devices();
+    if (!output.isNull())
+        m.MIDI_Out_Index = MIDI_Find_Out(output);
+    if (!input.isNull())
+        m.MIDI_In_Index = MIDI_Find_In(input);
+    m.No_MIDI_In = m.MIDI_In_Caps.isEmpty() ? -1 : 0;
 }
 
 void MIDI_Load_Config() {

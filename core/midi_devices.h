@@ -5,6 +5,9 @@
 
 void MIDI_Init();
 void MIDI_Enum_Devices();
+// Both lists as they are now, for the MIDI setup: the chosen devices keep their names, and their
+// numbers follow them (-1 for one that is gone).
+void MIDI_Refresh_Devices();
 void MIDI_Load_Config();
 void MIDI_Check_Out_Config();
 void MIDI_Check_In_Config();

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/dialog_scheme.h"
 #include "core/file_dialog_state.h"
+#include "core/midi_devices.h"
 #include "core/midi_input.h"
 #include "core/midi_output.h"
 #include "core/midi_setup_rules.h"
@@ -152,6 +153,8 @@ void MIDI_Setup::Form_Load() {
         sub_window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Dialog_Begin(this, "MIDI_Setup");
     MIDI_Out_Close_Until_Closed();
+    // Ports come and go, and a JACK server that restarted needs a new client to list its own.
+    MIDI_Refresh_Devices();
 
     Channel->clear();
     for (int ch = 1; ch <= 16; ++ch)
@@ -280,8 +283,8 @@ void MIDI_Disable_Controls() {
 }
 
 void MIDI_Enable_Controls() {
-    // The lists of the start-up, not a fresh count: asking the platform again would renumber
-    // its devices under the names the dialog shows.
+    // The lists the dialog shows, not a fresh count: asking the platform again would renumber
+    // its devices under the names shown.
     if (MIDI_Setup* d = loaded_form<MIDI_Setup>()) {
         d->Input_Devices->setEnabled(!midi().MIDI_In_Caps.isEmpty() && midi().No_MIDI_In == 0);
         d->Output_Devices->setEnabled(!midi().MIDI_Out_Caps.isEmpty());

@@ -219,6 +219,37 @@ TEST_F(Midi_Setup_Dialog, ADeviceThatAppearedSinceStartUpDoesNotShiftTheChosenOn
     EXPECT_EQ(rec.sent(), (std::vector<std::vector<std::uint8_t>>{{0x92, 60, 100}}));
 }
 
+// Ports that came and went since the start, as after a restarted JACK server: the dialog shows
+// them as they are now, the chosen output stays chosen where it moved to, and a chosen input that
+// is gone is no longer chosen.
+TEST_F(Midi_Setup_Dialog, ListsTheDevicesAsTheyAreNowAndFollowsTheChosenOnesByName) {
+    open_with({"Out A", "Out B"}, {"In A", "In B"});
+    dlg().unload();
+    midi().MIDI_Out_Index = 1;
+    midi().MIDI_In_Index = 0;
+    auto& rec = dynamic_cast<platform::Midi_Recorder&>(platform::midi_backend());
+    rec.outputs = {"Out C", "Out A", "Out B"};
+    rec.inputs = {"In B"};
+    MIDI_Setup_Open();
+    MIDI_Setup& d = dlg();
+    const auto items = [](QComboBox* list) {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        return names;
+    };
+    EXPECT_EQ(items(d.Output_Devices), QStringList({"Out C", "Out A", "Out B"}));
+    EXPECT_EQ(d.Output_Devices->currentText(), "Out B");
+    EXPECT_EQ(items(d.Input_Devices), QStringList({"In B"}));
+    EXPECT_EQ(d.Input_Devices->currentIndex(), -1);
+    d.Cmd_OK_Click();
+    boxes.calls.clear();
+    MIDI_SendNote(60, 100);
+    ASSERT_EQ(rec.count(platform::Midi_Event::Open), 1);
+    EXPECT_EQ(platform::midiOutGetDevCaps(rec.events[0].device), "Out B");
+    EXPECT_EQ(midi().MIDI_In_Index, -1);
+}
+
 TEST_F(Midi_Setup_Dialog, AtStartUpTheDialogSitsInTheMiddleOfTheMainWindow) {
     // No device configured yet: the start-up opens the dialog before the main window shows.
     QFile::remove(folder.filePath("Polvane.INI"));
