@@ -7,7 +7,6 @@
 #include "tests/support/event_loop.h"
 #include "tests/support/jack_receiver.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -169,34 +168,6 @@ TEST_F(PlatformJack, AReceiverThatGoesAwayIsNoticedAtALaterSendWithoutAskingForT
     EXPECT_EQ(midiOutClose(handle), MIDI_OK);
 }
 
-// The receiving port goes and a port of its name comes back between two sends (an interface
-// plugged in again, a bridge restarted): the connection went with the old port, and the next
-// message reaches the new one.
-TEST_F(PlatformJack, AReceiverPortThatComesBackUnderItsNameGetsTheNextMessage) {
-    int handle = -1;
-    ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
-    ASSERT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
-    const std::string port = std::string(RECEIVER) + ":in";
-    receiver.reset();
-    ASSERT_TRUE(run_until([&] { return !jack_port_by_name(observer, port.c_str()); }, 5000));
-    receiver = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, RECEIVER);
-    receiver->openVirtualPort("in");
-    ASSERT_TRUE(run_until([&] { return jack_port_by_name(observer, port.c_str()); }, 5000));
-
-    EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);
-    std::vector<Bytes> got;
-    run_until(
-        [&] {
-            std::vector<unsigned char> message;
-            while (receiver->getMessage(&message), !message.empty())
-                got.emplace_back(message.begin(), message.end());
-            return !got.empty();
-        },
-        2000);
-    EXPECT_EQ(got, (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
-    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
-}
-
 } // namespace
 
 namespace {
@@ -333,7 +304,7 @@ class Late_Client {
     std::atomic<Clock::rep> last_call_{0};
 };
 
-// Tests with a server of their own, named after the test and this process.
+// Tests with a server of their own, named after the test.
 class PlatformJackServer : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -354,7 +325,9 @@ class PlatformJackServer : public ::testing::Test {
     }
     // Starts the server, with `options` after its name, and points every new client at it.
     void start_server(const char* tag, const QStringList& options) {
-        name = QStringLiteral("polvane-%1-%2").arg(tag).arg(QCoreApplication::applicationPid());
+        // Named after the shared server, which is named after the build folder: JACK keeps a
+        // registry slot for a server that was killed until one of its name starts again.
+        name = QStringLiteral("%1-%2").arg(qEnvironmentVariable("POLVANE_JACK_SERVER"), tag);
         was_set_ = qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER");
         saved_ = qgetenv("JACK_DEFAULT_SERVER");
         qputenv("JACK_DEFAULT_SERVER", name.toLocal8Bit());
@@ -468,5 +441,32 @@ TEST_F(PlatformJackServer, AfterTheServerRestartsTheDeviceListMakesANewClientTha
     ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
     EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);
     EXPECT_EQ(dump.take(1), (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+}
+
+// The receiving port goes and a port of its name comes back between two sends (an interface
+// plugged in again, a bridge restarted): the connection went with the old port, and the next
+// message reaches the new one. The receiver is a process of its own: a client of the test's
+// process that closed while a message came in could take the test down with it.
+TEST_F(PlatformJack, AReceiverPortThatComesBackUnderItsNameGetsTheNextMessage) {
+    const QString client = QStringLiteral("polvane-return-check");
+    const std::string port = client.toStdString() + ":input";
+    auto dump = std::make_unique<Dump_Receiver>(client);
+    int returning = -1;
+    ASSERT_TRUE(run_until([&] { return (returning = output_device_named(port)) >= 0; }, 5000))
+        << "the receiver's port is listed";
+    int handle = -1;
+    ASSERT_EQ(midiOutOpen(handle, unsigned(returning)), MIDI_OK);
+    ASSERT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
+    EXPECT_EQ(dump->take(1), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
+
+    dump.reset();
+    ASSERT_TRUE(run_until([&] { return !jack_port_by_name(observer, port.c_str()); }, 5000));
+    dump = std::make_unique<Dump_Receiver>(client);
+    ASSERT_TRUE(
+        run_until([&] { return jack_port_by_name(observer, port.c_str()) != nullptr; }, 5000));
+
+    EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);
+    EXPECT_EQ(dump->take(1), (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
     EXPECT_EQ(midiOutClose(handle), MIDI_OK);
 }
