@@ -22,6 +22,7 @@
 #include "editors/editor_window.h"
 #include "panel/display_font.h"
 #include "panel/focus_marking.h"
+#include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
@@ -114,11 +115,21 @@ Polvane::Polvane() {
     build_menus();
     connect_menu_commands();
     follow_notifier();
+    menuBar()->installEventFilter(this);
+    for (QMenu* m : {Menu_File, Menu_Edit, Menu_Tone, Menu_MIDI, Menu_Windows, Menu_Help})
+        connect(m, &QMenu::aboutToHide, this, &Polvane::Keys_Off_Idle_Menu_Bar_Later);
+    // A dialog of Qt's own (a message box) gives the keys back to the menu bar that had them.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now == menuBar())
+            Keys_Off_Idle_Menu_Bar_Later();
+    });
     Seq_Clock().onTick = [] { Seq_Tmr_Timer(); };
 }
 
 // The program's clocks show what this window holds: they end with it.
 Polvane::~Polvane() {
+    // The widgets going down with the window move the focus: nothing of this window may hear it.
+    disconnect(qApp, nullptr, this, nullptr);
     Seq_Clock().setEnabled(false);
     Timer_Display().setEnabled(false);
 }
@@ -285,6 +296,7 @@ void Polvane::Dialog_Began() {
     if (Editor_Juno* j = loaded_form<Editor_Juno>())
         set_enabled(j, false);
     panel().Saved_Control = panel().Current_Control;
+    active_before_dialog_ = mdi->activeSubWindow();
 }
 
 void Polvane::Dialog_Ending() {
@@ -307,16 +319,45 @@ void Polvane::Dialog_Ending() {
 }
 
 void Polvane::Dialog_Ended() {
-    Pic_Box* control = panel().Saved_Control;
+    panel().Current_Control = panel().Saved_Control;
+    // Disabling the editors took the keys from the marked control: they go back to it, not to
+    // what else had them when the dialog opened (the menu bar, a name box) or to nothing.
+    Keys_Back(active_before_dialog_);
+    active_before_dialog_ = nullptr;
+    if (Editor* e = loaded_form<Editor>())
+        e->Timer1.setEnabled(true);
+}
+
+void Polvane::Keys_Back(QMdiSubWindow* was_active) {
+    Pic_Box* control = panel().Current_Control;
     // A control whose window was hidden or closed meanwhile (the setup dialog chose another
     // synthesizer) can be neither seen nor reached: the editor shown takes the mark and the keys.
     if (!control || !control->isVisibleTo(control->window())) {
-        control = synth_is_juno() ? form<Editor_Juno>().DCO_Range : form<Editor>().DCO1_Range;
+        Editor_Juno* juno = synth_is_juno() ? loaded_form<Editor_Juno>() : nullptr;
+        Editor* editor = synth_is_juno() ? nullptr : loaded_form<Editor>();
+        control = juno ? juno->DCO_Range : editor ? editor->DCO1_Range : nullptr;
+        panel().Current_Control = control;
+    }
+    QWidget* window = was_active && was_active->isVisible() ? was_active->widget() : nullptr;
+    if (window && window != owning_form(control) && window->isEnabled()) {
+        QWidget* own = window->focusWidget();
+        (own ? own : window)->setFocus(Qt::OtherFocusReason);
+    } else if (control) {
         control->setFocus(Qt::OtherFocusReason);
     }
-    panel().Current_Control = control;
-    if (Editor* e = loaded_form<Editor>())
-        e->Timer1.setEnabled(true);
+}
+
+void Polvane::Keys_Off_Idle_Menu_Bar_Later() {
+    QMetaObject::invokeMethod(this, &Polvane::Keys_Off_Idle_Menu_Bar, Qt::QueuedConnection);
+}
+
+void Polvane::Keys_Off_Idle_Menu_Bar() {
+    QMenuBar* bar = menuBar();
+    // A highlighted title or an open menu is still in use; an open dialog gives them back itself.
+    if (unloaded_ || QApplication::focusWidget() != bar || bar->activeAction() ||
+        QApplication::activePopupWidget() || !app().Open_Dialog.isEmpty())
+        return;
+    Keys_Back(mdi->activeSubWindow());
 }
 
 void Polvane::Show_Tone_File(const QString& path) {
@@ -548,5 +589,9 @@ void Polvane::Menu_File_Exit_Click() {
 bool Polvane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mdi->viewport() && event->type() == QEvent::MouseButtonPress)
         MDIForm_Click();
+    const QEvent::Type type = event->type();
+    if (watched == menuBar() && (type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                                 type == QEvent::MouseButtonRelease))
+        Keys_Off_Idle_Menu_Bar_Later();
     return QMainWindow::eventFilter(watched, event);
 }

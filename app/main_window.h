@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QString;
 
@@ -52,12 +54,25 @@ class Polvane : public QMainWindow {
     void Dialog_Began();
     void Dialog_Ending();
     void Dialog_Ended();
+    // Gives the keys back when a menu or a dialog is done with them: to the window that was
+    // active when the marked control is not in it (the sequencer, the oscillator: they mark
+    // nothing), else to the marked control, which becomes the first control of the editor shown
+    // when it can no longer be seen.
+    void Keys_Back(QMdiSubWindow* was_active);
+    // Qt gives the keys back from the menu bar only to a widget that had them when the menu
+    // opened: a window that first got the keyboard by the click on its menu had none, and its
+    // keys stay on a menu bar that no longer shows a menu. Checked once Qt is done with each
+    // event that can end the use of the menus.
+    void Keys_Off_Idle_Menu_Bar();
+    void Keys_Off_Idle_Menu_Bar_Later();
     // Lists the shown child windows below the Windows menu's own entries, the active one checked;
     // choosing one activates it.
     void Menu_Windows_List();
     void unsupported_resolution();
     bool unloaded_ = false;
     bool closing_ = false;
+    // The child window that was active when the open dialog began.
+    QPointer<QMdiSubWindow> active_before_dialog_;
 
     QMdiArea* mdi = nullptr;
     QMenu* Menu_File;

@@ -4,23 +4,9 @@
 #include "core/notifier.h"
 #include "platform/system.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <QWidget>
 
-namespace {
-
-// The widget that had the keyboard when the dialog opened. Disabling the editors takes the focus
-// from it, and Qt does not hand it back when they are enabled again.
-QPointer<QWidget>& focus_before_dialog() {
-    static QPointer<QWidget> w;
-    return w;
-}
-
-} // namespace
-
 void Dialog_Begin(QWidget* dialog, const QString& name) {
-    focus_before_dialog() = QApplication::focusWidget();
     emit notifier().dialog_began();
     app().Open_Dialog = name;
     if (dialog)
@@ -33,8 +19,6 @@ void Dialog_End() {
     app().Open_Dialog.clear();
     Menus_Enable();
     emit notifier().dialog_ended();
-    if (QWidget* w = focus_before_dialog(); w && w->isEnabled() && w->isVisible())
-        w->setFocus(Qt::OtherFocusReason);
 }
 
 void Dialog_Wait() {

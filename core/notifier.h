@@ -35,7 +35,8 @@ class Notifier : public QObject {
     void dialog_began();
     // It is closing: the windows come back (before the events that were waiting run)...
     void dialog_ending();
-    // ...and it is gone (Open_Dialog is ""): the marked control and the blinking come back.
+    // ...and it is gone (Open_Dialog is ""): the marked control, the keys and the blinking come
+    // back.
     void dialog_ended();
     // An open dialog shows panel controls of its own (the help window's How-to page): the focus
     // blinker runs again to mark them.
