@@ -37,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -820,7 +821,7 @@ TEST_F(JunoStartUp, TheEditorShownByTheSetupDialogTakesTheMarkAndTheKeys) {
         EXPECT_EQ(first->Picture().cacheKey(), Buttons(editors().Blink_Phase).cacheKey());
         ASSERT_EQ(QApplication::focusWidget(), first);
         rec.events.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Down);
         EXPECT_EQ(rec.sent().size(), 1u) << "the key reaches the lever, which sends its value";
         destroy_window();
         boxes.calls.clear();
