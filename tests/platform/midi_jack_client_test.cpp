@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -230,6 +233,13 @@ class Dump_Receiver {
     Dump_Receiver(const Dump_Receiver&) = delete;
     Dump_Receiver& operator=(const Dump_Receiver&) = delete;
 
+    // Opens the output to the receiver's port. jack_midi_dump lists its port before it takes part
+    // in the cycles, and its port takes no connection until then: on a busy machine that can
+    // outlast the wait of one opening, so the opening is asked again meanwhile.
+    bool open_to(int& handle, int device) {
+        return run_until([&] { return midiOutOpen(handle, unsigned(device)) == MIDI_OK; }, 5000);
+    }
+
     // The messages received within five seconds, until there are `count` of them.
     std::vector<Bytes> take(std::size_t count) {
         run_until(
@@ -420,7 +430,7 @@ TEST_F(PlatformJackServer, AfterTheServerRestartsTheDeviceListMakesANewClientTha
         ASSERT_TRUE(run_until([&] { return (device = output_device_named(port)) >= 0; }, 5000))
             << "the receiver's port is listed";
         int handle = -1;
-        ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
+        ASSERT_TRUE(dump.open_to(handle, device));
         EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
         EXPECT_EQ(dump.take(1), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
 
@@ -438,35 +448,110 @@ TEST_F(PlatformJackServer, AfterTheServerRestartsTheDeviceListMakesANewClientTha
     ASSERT_TRUE(run_until([&] { return (device = output_device_named(port)) >= 0; }, 5000))
         << "the receiver's port on the restarted server is listed";
     int handle = -1;
-    ASSERT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
+    ASSERT_TRUE(dump.open_to(handle, device));
     EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);
     EXPECT_EQ(dump.take(1), (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
     EXPECT_EQ(midiOutClose(handle), MIDI_OK);
 }
 
+namespace {
+
+// A receiver of the test's own straight on libjack, which takes part in the cycles before its
+// port is listed and leaves them before the port goes: a message to a port just listed is not
+// missed, and closing never races the receiver's own cycle.
+class Cycle_Receiver {
+  public:
+    explicit Cycle_Receiver(const char* client) {
+        queue_ = jack_ringbuffer_create(1 << 16);
+        client_ = jack_client_open(client, JackNoStartServer, nullptr);
+        if (!client_ || !queue_ || jack_set_process_callback(client_, process, this) != 0 ||
+            jack_activate(client_) != 0)
+            return;
+        port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    }
+    ~Cycle_Receiver() {
+        if (client_) {
+            jack_deactivate(client_);
+            jack_client_close(client_);
+        }
+        if (queue_)
+            jack_ringbuffer_free(queue_);
+    }
+    Cycle_Receiver(const Cycle_Receiver&) = delete;
+    Cycle_Receiver& operator=(const Cycle_Receiver&) = delete;
+
+    bool open() const { return port_ != nullptr; }
+
+    // The messages received within five seconds, until there are `count` of them.
+    std::vector<Bytes> take(std::size_t count) {
+        run_until(
+            [&] {
+                std::uint32_t length = 0;
+                while (jack_ringbuffer_read_space(queue_) >= sizeof length) {
+                    jack_ringbuffer_read(queue_, reinterpret_cast<char*>(&length), sizeof length);
+                    Bytes message(length);
+                    jack_ringbuffer_read(queue_, reinterpret_cast<char*>(message.data()), length);
+                    got_.push_back(message);
+                }
+                return got_.size() >= count;
+            },
+            5000);
+        return got_;
+    }
+
+  private:
+    static int process(jack_nframes_t frames, void* arg) {
+        auto* self = static_cast<Cycle_Receiver*>(arg);
+        jack_port_t* port = self->port_;
+        if (!port)
+            return 0;
+        void* buffer = jack_port_get_buffer(port, frames);
+        for (std::uint32_t i = 0, n = jack_midi_get_event_count(buffer); i < n; ++i) {
+            jack_midi_event_t event;
+            if (jack_midi_event_get(&event, buffer, i) != 0)
+                continue;
+            const std::uint32_t length = std::uint32_t(event.size);
+            if (jack_ringbuffer_write_space(self->queue_) < sizeof length + length)
+                break;
+            // One write, so that the reader finds the length and its bytes together.
+            std::vector<char> record(sizeof length + length);
+            std::memcpy(record.data(), &length, sizeof length);
+            std::memcpy(record.data() + sizeof length, event.buffer, length);
+            jack_ringbuffer_write(self->queue_, record.data(), record.size());
+        }
+        return 0;
+    }
+
+    jack_client_t* client_ = nullptr;
+    std::atomic<jack_port_t*> port_{nullptr};
+    jack_ringbuffer_t* queue_ = nullptr;
+    std::vector<Bytes> got_;
+};
+
+} // namespace
+
 // The receiving port goes and a port of its name comes back between two sends (an interface
 // plugged in again, a bridge restarted): the connection went with the old port, and the next
-// message reaches the new one. The receiver is a process of its own: a client of the test's
-// process that closed while a message came in could take the test down with it.
+// message reaches the new one.
 TEST_F(PlatformJack, AReceiverPortThatComesBackUnderItsNameGetsTheNextMessage) {
-    const QString client = QStringLiteral("polvane-return-check");
-    const std::string port = client.toStdString() + ":input";
-    auto dump = std::make_unique<Dump_Receiver>(client);
+    const char* const client = "polvane-return-check";
+    const std::string port = std::string(client) + ":in";
+    auto back = std::make_unique<Cycle_Receiver>(client);
+    ASSERT_TRUE(back->open());
     int returning = -1;
     ASSERT_TRUE(run_until([&] { return (returning = output_device_named(port)) >= 0; }, 5000))
         << "the receiver's port is listed";
     int handle = -1;
     ASSERT_EQ(midiOutOpen(handle, unsigned(returning)), MIDI_OK);
     ASSERT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
-    EXPECT_EQ(dump->take(1), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
+    EXPECT_EQ(back->take(1), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
 
-    dump.reset();
+    back.reset();
     ASSERT_TRUE(run_until([&] { return !jack_port_by_name(observer, port.c_str()); }, 5000));
-    dump = std::make_unique<Dump_Receiver>(client);
-    ASSERT_TRUE(
-        run_until([&] { return jack_port_by_name(observer, port.c_str()) != nullptr; }, 5000));
+    back = std::make_unique<Cycle_Receiver>(client);
+    ASSERT_TRUE(back->open());
 
     EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);
-    EXPECT_EQ(dump->take(1), (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
+    EXPECT_EQ(back->take(1), (std::vector<Bytes>{{0x90, 0x3E, 0x64}}));
     EXPECT_EQ(midiOutClose(handle), MIDI_OK);
 }
