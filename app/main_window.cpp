@@ -24,6 +24,7 @@
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
+#include "panel/panel_style.h"
 #include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
@@ -101,7 +102,7 @@ Polvane::Polvane() {
     instance = this;
     setAttribute(Qt::WA_DeleteOnClose);
     mdi = new QMdiArea(this);
-    mdi->setBackground(QColor(128, 128, 128));
+    mdi->setBackground(panel_style::Panel_Grey);
     mdi->viewport()->installEventFilter(this);
     // The old MDI frame could be made smaller than its children (they scroll), as the
     // default sizes of Windows > Reset Settings need.

@@ -16,6 +16,7 @@
 #include "dialogs/file_dialog_rules.h"
 #include "dialogs/input_dialog.h"
 #include "panel/focus_marking.h"
+#include "panel/panel_style.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
 #include "platform/key_codes.h"
@@ -118,12 +119,10 @@ Pic_Box* File_Dlg::picture(QWidget* parent, const char* name, int x, int y, int 
 
 void File_Dlg::build() {
     setFixedSize(twips_to_pixels(6240), twips_to_pixels(4095));
+    panel_style::Use_Dialog_Look(*this);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(128, 128, 128));
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(toolkit_font());
 
     auto label = [this](const char* name, const QString& text, int l, int tp, int w, int h) {
         auto* lb = new QLabel(text, this);

@@ -45,7 +45,7 @@ QPixmap draw_osc() {
         g.drawLine(i, 0, i, 131);
         g.drawLine(0, i, 131, i);
     }
-    g.setPen(QColor(0x80, 0x80, 0x80));
+    g.setPen(Panel_Grey);
     g.drawLine(0, 66, 131, 66);
     g.setRenderHint(QPainter::Antialiasing);
     QPainterPath sine;

@@ -14,6 +14,7 @@
 #include "panel/knob_pointers.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
+#include "panel/panel_style.h"
 #include "panel/picture_store.h"
 #include "platform/key_codes.h"
 #include "platform/screen.h"
@@ -46,7 +47,6 @@ QString q(const std::string& s) {
     return QString::fromUtf8(s.c_str());
 }
 
-const QColor Page_Grey(128, 128, 128);
 const QColor Box_Grey(192, 192, 192);
 
 void Use_Look(QWidget& w, Look look) {
@@ -55,7 +55,7 @@ void Use_Look(QWidget& w, Look look) {
     case Look::Plain:
         return;
     case Look::Grey_Page:
-        pal.setColor(QPalette::Window, Page_Grey);
+        pal.setColor(QPalette::Window, panel_style::Panel_Grey);
         w.setAutoFillBackground(true);
         break;
     case Look::Cyan_Label:
@@ -69,7 +69,7 @@ void Use_Look(QWidget& w, Look look) {
         w.setAutoFillBackground(true);
         break;
     case Look::Why_Label:
-        pal.setColor(QPalette::Window, Page_Grey);
+        pal.setColor(QPalette::Window, panel_style::Panel_Grey);
         pal.setColor(QPalette::WindowText, Qt::white);
         w.setAutoFillBackground(true);
         break;
@@ -179,7 +179,7 @@ Help::Help() {
 void Help::build() {
     setFixedSize(twips_to_pixels(help::Client_Width_Twips),
                  twips_to_pixels(help::Client_Height_Twips));
-    setFont(toolkit_font());
+    setFont(panel_style::Dialog_Font());
 
     std::map<Container, QWidget*> containers = {{Container::Window, this}};
     std::vector<std::pair<int, QWidget*>> tab_places;

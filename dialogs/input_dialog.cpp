@@ -1,8 +1,8 @@
 #include "dialogs/input_dialog.h"
 
+#include "panel/panel_style.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
-#include "platform/system.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,13 +13,7 @@ Input_Dlg::Input_Dlg(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Input_Dlg");
     setFixedSize(twips_to_pixels(3435), twips_to_pixels(2040));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(pal);
-    QFont f = toolkit_font();
-    f.setBold(true);
-    setFont(f);
+    panel_style::Use_Dialog_Look(*this, panel_style::Weight::Bold);
 
     Input_Msg = new QLabel(this);
     Input_Msg->setObjectName("Input_Msg");

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
+#include "panel/panel_style.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -72,12 +73,7 @@ MIDI_Setup::MIDI_Setup() {
     setObjectName("MIDI_Setup");
     setWindowTitle("MIDI Setup");
     setFixedSize(twips_to_pixels(4035), twips_to_pixels(3195));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    setPalette(pal);
-    QFont f = toolkit_font();
-    setFont(f);
+    panel_style::Use_Dialog_Look(*this);
 
     Frame1 = new QGroupBox(" ", this);
     Frame1->setObjectName("Frame1");

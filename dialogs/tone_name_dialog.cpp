@@ -9,6 +9,7 @@
 #include "core/tone_commands.h"
 #include "core/tone_name_rules.h"
 #include "core/tone_store.h"
+#include "panel/panel_style.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 
@@ -23,7 +24,7 @@ TName::TName() {
     setObjectName("TName");
     setWindowTitle("Tone Name");
     setFixedSize(twips_to_pixels(2535), twips_to_pixels(1170));
-    QFont f = toolkit_font();
+    const QFont f = panel_style::Dialog_Font();
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");

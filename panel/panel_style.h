@@ -1,8 +1,12 @@
 // The one look of every panel: cyan and white lettering on mid grey, dark dotted slots.
 #pragma once
 
+#include "platform/system.h"
+
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 namespace panel_style {
 
@@ -20,6 +24,25 @@ inline QFont Lettering(int pixel_size, bool bold) {
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+// The look every dialog shares: the panels' grey behind it and the toolkit's font, in the weight
+// its design gives.
+enum class Weight { Regular, Bold };
+
+inline QFont Dialog_Font(Weight weight = Weight::Regular) {
+    QFont f = toolkit_font();
+    if (weight == Weight::Bold)
+        f.setBold(true);
+    return f;
+}
+
+inline void Use_Dialog_Look(QWidget& dialog, Weight weight = Weight::Regular) {
+    QPalette pal = dialog.palette();
+    pal.setColor(QPalette::Window, Panel_Grey);
+    dialog.setPalette(pal);
+    dialog.setAutoFillBackground(true);
+    dialog.setFont(Dialog_Font(weight));
 }
 
 } // namespace panel_style
