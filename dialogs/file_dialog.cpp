@@ -6,33 +6,26 @@
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/notifier.h"
-#include "core/playback.h"
 #include "core/sequence_state.h"
-#include "core/tone_commands.h"
-#include "core/tone_files.h"
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog_art.h"
 #include "dialogs/file_dialog_rules.h"
-#include "dialogs/input_dialog.h"
+#include "dialogs/file_dialog_strings.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_style.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
 #include "platform/key_codes.h"
-#include "platform/msgbox.h"
 #include "platform/pic_box.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/vb_timer.h"
 #include "platform/virtual_keys.h"
-#include "sequencer/sequence_files.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,17 +35,10 @@
 #include <QPainter>
 #include <QPointer>
 
+using fd::q;
+using fd::s;
+
 namespace {
-
-std::string s(const QString& q) {
-    return q.toStdString();
-}
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// Counts the dialog's openings, so a sound check that outlives its opening stays silent.
-int opening_serial = 0;
 
 // The mount table, for the drive list's mounted volumes; empty where the system has none.
 QString Read_Mounts() {
@@ -92,14 +78,6 @@ void Store_Folder(fd::Kind_Dir kind, const QString& folder) {
     case fd::Kind_Dir::None:
         break;
     }
-}
-
-// Whether a name given to the file list, without its folder part, is one a save may write. A
-// pattern only lists files. An empty name box becomes the bare default extension: that names no
-// file the user chose, and written it would be a hidden file the list never shows.
-bool Names_A_File(const QString& file) {
-    return !file.isEmpty() && !fd::Has_Wildcard(file.toStdString()) &&
-           file.compare(fd_state().FD_Ext, Qt::CaseInsensitive) != 0;
 }
 
 } // namespace
@@ -371,183 +349,6 @@ bool File_Dlg::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// ---- Folders, files and drives ----
-
-void File_Dlg::Files_Refresh() {
-    FD_List_Files->clear();
-    for (const std::string& name : fd::List_Files(s(files_folder_), s(files_pattern_)))
-        FD_List_Files->addItem(q(name));
-}
-
-void File_Dlg::Dirs_Refresh() {
-    FD_List_Dirs->clear();
-    for (const fd::Folder_Entry& e : fd::List_Folders(s(dirs_folder_))) {
-        auto* item = new QListWidgetItem(QString(e.level * 2, ' ') + q(e.name));
-        item->setData(Qt::UserRole, q(e.path));
-        FD_List_Dirs->addItem(item);
-        if (e.open)
-            FD_List_Dirs->setCurrentItem(item);
-    }
-}
-
-void File_Dlg::Set_Files_Folder(const QString& folder) {
-    // A file picked in the list no longer shown must not be what Delete acts on.
-    if (folder != files_folder_ && fd_state().FD_Kind == QLatin1String("File")) {
-        fd_state().FD_Path.clear();
-        fd_state().FD_Kind.clear();
-    }
-    files_folder_ = folder;
-    Files_Refresh();
-}
-
-void File_Dlg::Set_Dirs_Folder(const QString& folder) {
-    QString f = QDir::cleanPath(folder);
-    if (!fd::Folder_Exists(s(f))) {
-        // A folder that has vanished gives way to the nearest one above it that exists.
-        while (!fd::Folder_Exists(s(f)) && f != "/")
-            f = QDir::cleanPath(q(fd::Path_Up(s(f))));
-    }
-    const bool changed = f != dirs_folder_;
-    dirs_folder_ = f;
-    if (changed) {
-        fd_state().FD_Path.clear();
-        fd_state().FD_Kind.clear();
-    }
-    Dirs_Refresh();
-    Set_Files_Folder(dirs_folder_);
-}
-
-void File_Dlg::Drive_To(const QString& folder) {
-    const int index = fd::Drive_Index(
-        [this] {
-            std::vector<fd::Drive> d;
-            for (int i = 0; i < FD_List_Drives->count(); ++i)
-                d.push_back(
-                    {s(FD_List_Drives->itemText(i)), s(FD_List_Drives->itemData(i).toString())});
-            return d;
-        }(),
-        s(folder));
-    if (index >= 0)
-        FD_List_Drives->setCurrentIndex(index);
-    fd_state().FD_Drive = FD_List_Drives->currentData().toString();
-}
-
-void File_Dlg::FD_List_Drives_Change() {
-    // The drive list offers places that exist now; a vanished one says so and goes back.
-    const QString drive = FD_List_Drives->currentData().toString();
-    const QPointer<File_Dlg> self(this);
-    while (!fd::Folder_Exists(s(drive))) {
-        const int answer = MsgBox("Drive not ready or unavailable.", vbRetryCancel + vbCritical);
-        if (!self || !is_loaded())
-            return;
-        if (answer != vbRetry) {
-            const int back = FD_List_Drives->findData(fd_state().FD_Drive);
-            if (back >= 0)
-                FD_List_Drives->setCurrentIndex(back);
-            return;
-        }
-    }
-    Set_Dirs_Folder(drive);
-    fd_state().FD_Drive = drive;
-}
-
-void File_Dlg::FD_List_Dirs_MouseDown(QListWidgetItem* item) {
-    fd_state().FD_Path = item->data(Qt::UserRole).toString();
-    fd_state().FD_Kind = "Dir";
-}
-
-void File_Dlg::FD_Button_Updir_MouseDown() {
-    Button_Down(*FD_Button_Updir);
-    if (fd_state().FD_Path.isEmpty()) {
-        click_sound();
-        return;
-    }
-    QListWidgetItem* item = FD_List_Dirs->currentItem();
-    const QString from = item ? item->data(Qt::UserRole).toString() : dirs_folder_;
-    const QString kind = fd_state().FD_Kind;
-    Set_Dirs_Folder(q(fd::Path_Up(s(from))));
-    fd_state().FD_Path = dirs_folder_;
-    fd_state().FD_Kind = kind;
-}
-
-void File_Dlg::FD_Button_Delete_MouseDown() {
-    const QPointer<File_Dlg> self(this);
-    Button_Down(*FD_Button_Delete);
-    if (fd_state().FD_Path.isEmpty())
-        click_sound();
-    else
-        FD_Delete();
-    if (self)
-        Button_Up(*FD_Button_Delete);
-}
-
-void File_Dlg::FD_Button_Newdir_MouseDown() {
-    const QPointer<File_Dlg> self(this);
-    Button_Down(*FD_Button_Newdir);
-    if (fd_state().FD_Path.isEmpty())
-        click_sound();
-    else
-        FD_NewDir();
-    if (self)
-        Button_Up(*FD_Button_Newdir);
-}
-
-void File_Dlg::FD_Delete() {
-    File_Dialog_State& st = fd_state();
-    // The question shows the name as picked; the path acted on is the kept full path.
-    const QString shown =
-        st.FD_Kind == "File" ? QFileInfo(st.FD_Path).fileName().toUpper() : st.FD_Path.toUpper();
-    const QPointer<File_Dlg> self(this);
-    const int answer = MsgBox("Delete " + shown + " ?", vbYesNo);
-    if (!self || !is_loaded())
-        return;
-    if (st.FD_Kind == "File") {
-        bool failed = false;
-        if (answer == vbYes)
-            failed = !QFileInfo(st.FD_Path).isFile() || !QFile::remove(st.FD_Path);
-        if (failed)
-            MsgBox(shown + " could not be deleted.", vbOKOnly);
-        else
-            Files_Refresh();
-    } else if (st.FD_Kind == "Dir" && answer == vbYes) {
-        const QString path = st.FD_Path;
-        if (!QDir().rmdir(path)) {
-            MsgBox(shown + " could not be removed. The directory is not empty.", vbOKOnly);
-        } else {
-            // Removing the open folder itself moves the lists to the folder above it.
-            Set_Dirs_Folder(dirs_folder_);
-            st.FD_Path = dirs_folder_;
-            st.FD_Kind = "Dir";
-        }
-    }
-}
-
-void File_Dlg::FD_NewDir() {
-    File_Dialog_State& st = fd_state();
-    // A folder pick is where the new folder goes; after a file pick, the open folder.
-    const QString parent = st.FD_Kind == "Dir" ? st.FD_Path : dirs_folder_;
-    auto create = [&](const QString& name) {
-        if (name.contains('/') || name == "." || name == "..")
-            return false;
-        return QDir(parent).mkdir(name);
-    };
-    // The input box runs events while it waits: the dialog may be closed meanwhile.
-    const QPointer<File_Dlg> self(this);
-    QString name = Input_Box("Please enter a name for the new folder in:\r" + parent,
-                             "Create new folder", "folder")
-                       .trimmed();
-    bool made = !name.isEmpty() && create(name);
-    while (self && !name.isEmpty() && !made) {
-        name = Input_Box("A folder or file of the given name already exists!!\n\nPlease enter "
-                         "another name:",
-                         "Create new directory", name)
-                   .trimmed();
-        made = !name.isEmpty() && create(name);
-    }
-    if (self && is_loaded())
-        Dirs_Refresh();
-}
-
 // ---- Set-up, load and close ----
 
 fd::Mode File_Dlg::Current_Mode() const {
@@ -587,7 +388,7 @@ void File_Dlg::FD_Setup() {
 
 void File_Dlg::Form_Load() {
     File_Dialog_State& st = fd_state();
-    ++opening_serial;
+    ++opening_serial_;
     st.FD_Path.clear();
     st.FD_Kind.clear();
     st.Backup_Taken = false;
@@ -700,7 +501,7 @@ void File_Dlg::Form_QueryUnload(int&) {
     tones().Display_Lock = 0;
     Dialog_End();
     app().FD_Open = false;
-    ++opening_serial;
+    ++opening_serial_;
 }
 
 void File_Dlg::FD_Button_Cancel_Click() {
@@ -775,350 +576,6 @@ bool File_Dlg::Form_KeyDown(int key_code, int shift) {
 
 void File_Dlg::Select_Name() {
     FD_FileName->setSelection(0, FD_FileName->text().length());
-}
-
-// ---- OK and double-click ----
-
-void File_Dlg::Report_Error(const QString& text) {
-    MsgBox(FD_FileName->text().trimmed() + " : " + text, vbExclamation);
-}
-
-void File_Dlg::FD_Button_Ok_Click() {
-    // Loading and saving ask questions and run events: the dialog may be closed and deleted
-    // before they return, by a save from this very dialog inside the load among others.
-    const QPointer<File_Dlg> self(this);
-    File_Dialog_State& st = fd_state();
-    st.File_OK = 0;
-    FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
-    const QString name = FD_FileName->text();
-    const fd::Mode mode = Current_Mode();
-    if (mode == fd::Mode::Open_SYX || mode == fd::Mode::Open_SEQ || mode == fd::Mode::Open_OSC) {
-        if (const std::optional<QString> file = Give_Name(name)) {
-            if (mode != fd::Mode::Open_SYX)
-                Set_Dirs_Folder(files_folder_);
-            if (mode != fd::Mode::Open_OSC)
-                Open_Chosen(mode, name, In_File_List(*file));
-        }
-    } else if (mode == fd::Mode::SaveAs_SYX || mode == fd::Mode::SaveAs_SEQ) {
-        Save_Chosen(mode, name);
-    }
-    if (!self || !is_loaded())
-        return;
-    if (st.File_OK == Flag_On)
-        unload();
-    else
-        Select_Name();
-}
-
-void File_Dlg::FD_List_Files_DblClick() {
-    // As OK: what it opens or saves may close the dialog before it returns.
-    const QPointer<File_Dlg> self(this);
-    File_Dialog_State& st = fd_state();
-    st.File_OK = 0;
-    const fd::Mode mode = Current_Mode();
-    const QString name = FD_FileName->text();
-    if (mode == fd::Mode::Open_SYX || mode == fd::Mode::Open_SEQ) {
-        if (const std::optional<QString> file = Give_Name(name)) {
-            Set_Dirs_Folder(files_folder_);
-            Open_Chosen(mode, name, In_File_List(*file));
-        }
-    } else if (mode == fd::Mode::SaveAs_SYX) {
-        FD_FileName->setText(q(fd::Default_Ext(s(name), s(st.FD_Ext))));
-        Save_Chosen(mode, FD_FileName->text());
-    }
-    if (!self || !is_loaded())
-        return;
-    if (st.File_OK == Flag_On) {
-        unload();
-        return;
-    }
-    FD_FileName->setText(q(fd::Default_Ext(s(FD_FileName->text()), s(st.FD_Ext))));
-    Select_Name();
-}
-
-std::optional<QString> File_Dlg::Give_Name(const QString& name) {
-    const fd::File_List_Target t = fd::Give_Name(s(files_folder_), s(files_pattern_), s(name));
-    if (!t.ok) {
-        Report_Error(q(t.error));
-        return std::nullopt;
-    }
-    files_pattern_ = q(t.pattern);
-    Set_Files_Folder(q(t.folder));
-    return q(t.file);
-}
-
-QString File_Dlg::In_File_List(const QString& file) const {
-    return q(fd::Chosen_Path(s(files_folder_), s(file)));
-}
-
-void File_Dlg::Open_Chosen(fd::Mode mode, const QString& name, const QString& path) {
-    if (fd::Has_Wildcard(s(name)) || !fd::File_Exists(s(path)))
-        return;
-    const bool tone = mode == fd::Mode::Open_SYX;
-    const QPointer<File_Dlg> self(this);
-    if (tone)
-        SYX_Load(path, "Open");
-    else
-        SEQ_Load(path, "Open");
-    if (!self)
-        return;
-    // What was opened is the current file now: nothing previewed is left to detach.
-    if (fd_state().File_OK == Flag_On)
-        (tone ? previewed_tone_ : previewed_seq_) = false;
-}
-
-void File_Dlg::Save_Chosen(fd::Mode mode, const QString& name) {
-    const std::optional<QString> file = Give_Name(name);
-    if (!file)
-        return;
-    Set_Dirs_Folder(files_folder_);
-    if (!Names_A_File(*file))
-        return;
-    // The path keeps the case the user gave it.
-    const QString target = In_File_List(*file);
-    if (mode == fd::Mode::SaveAs_SYX)
-        Tone_Save(target);
-    else
-        Seq_Save(target);
-}
-
-void File_Dlg::Tone_Save(const QString& target) {
-    File_Dialog_State& st = fd_state();
-    bool write = true;
-    if (fd::File_Exists(s(target)))
-        write = MsgBox("File exists: " + target + " Overwrite?", vbYesNo + vbCritical,
-                       "Write TONE file") == vbYes;
-    if (write) {
-        Tone_Store& t = tones();
-        const QString old_path = t.Tone_Path;
-        const bool old_saved = t.Tone_Saved;
-        t.Tone_Path = target;
-        if (SYX_Save()) {
-            st.File_OK = Flag_On;
-        } else {
-            // A failed write leaves the tone where it was: its old file and its saved flag.
-            t.Tone_Path = old_path;
-            t.Tone_Saved = old_saved;
-        }
-    }
-    if (st.Backup_Taken)
-        Tone_Restore();
-}
-
-void File_Dlg::Seq_Save(const QString& target) {
-    File_Dialog_State& st = fd_state();
-    const QPointer<File_Dlg> self(this);
-    if (fd::File_Exists(s(target)) && MsgBox("File exists: " + target + " Overwrite?",
-                                             vbYesNo + vbCritical, "Write SEQUENCE file") != vbYes)
-        return;
-    if (!self || !is_loaded())
-        return;
-    Sequence_State& sq = seq();
-    const QString old_path = sq.Seq_Path;
-    sq.Seq_Path = target;
-    QString error;
-    if (!SEQ_Save(&error)) {
-        sq.Seq_Path = old_path;
-        Report_Error(error);
-        return;
-    }
-    st.File_OK = Flag_On;
-}
-
-// ---- Preview and sound check ----
-
-void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
-    File_Dialog_State& st = fd_state();
-    FD_FileName->setText(item ? item->text() : QString());
-    const QString name = FD_FileName->text().trimmed();
-    if (name.isEmpty())
-        return;
-    // The clicked file lies in the file list's folder, whatever the folder list shows.
-    const QString path = q(fd::Chosen_Path(s(files_folder_), s(name)));
-    st.FD_Path = path;
-    st.FD_Kind = "File";
-    const File_Dialog_State& cfg = fd_state();
-    // The senders and loaders below may report and run events: the dialog may close meanwhile.
-    const int serial = opening_serial;
-    const QPointer<File_Dlg> self(this);
-    const fd::Mode mode = Current_Mode();
-    if (mode == fd::Mode::Open_SYX) {
-        if (tones().Autosend == 1)
-            Seq_SendAllNotesOff();
-        SYX_Load(path, "Soundcheck");
-        // The loader lets events run: the dialog may have closed meanwhile.
-        if (!self || serial != opening_serial || tones().Tone_Found != Flag_On)
-            return;
-        previewed_tone_ = true;
-        if (Opening_Autoplay() != 1)
-            return;
-        if (cfg.Soundcheck == 0)
-            Sound_Check();
-        else if (cfg.Soundcheck == 1)
-            FD_Start_Click(FD_SYX_Button_Start);
-    } else if (mode == fd::Mode::Open_SEQ) {
-        const bool loaded = SEQ_Load(path, "Soundcheck");
-        if (!self || serial != opening_serial || !loaded)
-            return;
-        previewed_seq_ = true;
-        Draw_Seq_Preview();
-        if (Opening_Autoplay() == 1 && seq().Seq_File_Loaded == Flag_On &&
-            midi().MIDI_Out_Enabled == 1) {
-            FD_Stop_Click();
-            if (!self || serial != opening_serial)
-                return;
-            FD_Stop_MouseUp(FD_SEQ_Button_Stop, FD_SEQ_Button_Start);
-            FD_Start_Click(FD_SEQ_Button_Start);
-        }
-    }
-}
-
-void File_Dlg::Sound_Check() {
-    const int serial = opening_serial;
-    app().Display_Tick = 0;
-    Timer_Display().setEnabled(true);
-    QPointer<File_Dlg> self(this);
-    Wait_Until([serial] { return app().Display_Tick != 0 || serial != opening_serial; });
-    if (!self || serial != opening_serial) {
-        // The dialog closed during the wait: its all-notes-off has gone out, and a note now
-        // would hang.
-        return;
-    }
-    Timer_Display().setEnabled(false);
-    const File_Dialog_State& cfg = fd_state();
-    MIDI_SendNote(cfg.Soundcheck_Note, cfg.Soundcheck_Velocity);
-}
-
-// ---- Settings controls ----
-
-void File_Dlg::FD_SYX_CB_Autoplay_Click() {
-    // A disabled box takes no clicks, also through its Alt key.
-    if (!FD_SYX_CB_Autoplay->isEnabled())
-        return;
-    CB_Click(*FD_SYX_CB_Autoplay);
-    const bool on = FD_SYX_CB_Autoplay->Tag.toInt() > 0;
-    File_Dialog_State& cfg = fd_state();
-    if (on) {
-        CB_Enable(FD_SYX_OB_Soundcheck(0));
-        const Sequence_State& sq = seq();
-        if (cfg.Soundcheck == 1 || sq.Seq_File_Loaded == Flag_On || sq.Seq_Saved == 0)
-            CB_Enable(FD_SYX_OB_Soundcheck(1));
-    } else {
-        OB_Disable(FD_SYX_OB_Soundcheck(0));
-        OB_Disable(FD_SYX_OB_Soundcheck(1));
-    }
-    cfg.Autoplay = on ? 1 : 0;
-    FD_Autoplay_Refresh();
-}
-
-void File_Dlg::FD_SEQ_CB_Autoplay_Click() {
-    if (!FD_SEQ_CB_Autoplay->isEnabled())
-        return;
-    CB_Click(*FD_SEQ_CB_Autoplay);
-    fd_state().Autoplay = FD_SEQ_CB_Autoplay->Tag.toInt() > 0 ? 1 : 0;
-}
-
-void File_Dlg::FD_SYX_CB_Autosend_Click() {
-    if (!FD_SYX_CB_Autosend->isEnabled())
-        return;
-    CB_Click(*FD_SYX_CB_Autosend);
-    tones().Autosend = FD_SYX_CB_Autosend->Tag.toInt() > 0 ? 1 : 0;
-}
-
-void File_Dlg::FD_SYX_OB_Soundcheck_Click(int index) {
-    OB_Click(FD_SYX_OB_Soundcheck, index);
-    if ((index == 0 || index == 1) && FD_SYX_OB_Soundcheck(index).isEnabled())
-        fd_state().Soundcheck = static_cast<uint8_t>(index);
-}
-
-void File_Dlg::FD_SYX_SoundCheck_Note_List_Click() {
-    fd_state().Soundcheck_Note =
-        static_cast<uint8_t>(FD_SYX_SoundCheck_Note_List->currentIndex() * 12 + 24);
-}
-
-void File_Dlg::FD_SYX_SoundCheck_Velocity_List_Click() {
-    fd_state().Soundcheck_Velocity =
-        static_cast<uint8_t>(FD_SYX_SoundCheck_Velocity_List->currentIndex());
-}
-
-uint8_t File_Dlg::Opening_Autoplay() const {
-    return midi_off_ ? 0 : fd_state().Autoplay;
-}
-
-void File_Dlg::FD_Autoplay_Refresh() {
-    const File_Dialog_State& cfg = fd_state();
-    if (Opening_Autoplay() != 0) {
-        CB_Set(*FD_SEQ_CB_Autoplay);
-        CB_Enable(FD_SYX_OB_Soundcheck(0));
-        if (cfg.Soundcheck == 1)
-            CB_Enable(FD_SYX_OB_Soundcheck(1));
-        FD_SYX_SoundCheck_Note_List->setEnabled(true);
-        FD_SYX_SoundCheck_Velocity_List->setEnabled(true);
-    } else {
-        OB_Disable(FD_SYX_OB_Soundcheck(0));
-        OB_Disable(FD_SYX_OB_Soundcheck(1));
-        FD_SYX_SoundCheck_Note_List->setEnabled(false);
-        FD_SYX_SoundCheck_Velocity_List->setEnabled(false);
-        FD_SEQ_Button_Start_Pic->setPicture(Start_Disabled());
-        FD_SEQ_Button_Stop_Pic->setPicture(Stop_Disabled());
-    }
-}
-
-// ---- Start and Stop ----
-
-void File_Dlg::FD_Start_Click(Pic_Box* start) {
-    Button_Down(*start);
-    if (midi().MIDI_Out_Enabled == 1 && seq().Seq_File_Loaded == Flag_On)
-        FD_Seq_Start();
-    else
-        Button_Up(*start);
-}
-
-void File_Dlg::FD_Start_MouseUp(Pic_Box& start, bool click_follows) {
-    // Without a click no playback follows, so the button must not stay down.
-    if (!click_follows)
-        Button_Up(start);
-}
-
-void File_Dlg::FD_Stop_Click() {
-    FD_Seq_Stop();
-}
-
-void File_Dlg::FD_Stop_MouseUp(Pic_Box* stop, Pic_Box* start) {
-    Button_Up(*stop);
-    Button_Up(*start);
-}
-
-void FD_Seq_Start() {
-    Seq_Start(0);
-}
-
-void FD_Seq_Stop() {
-    Seq_Stop(Seq_Output::Close);
-}
-
-// ---- Tone backup ----
-
-void Tone_Backup() {
-    File_Dialog_State& st = fd_state();
-    Tone_Copy_Take(st.Backup_Tone, st.Backup_Patch, st.Backup_Juno);
-    st.Backup_Taken = true;
-}
-
-void Tone_Restore() {
-    const File_Dialog_State& st = fd_state();
-    if (!st.Backup_Taken)
-        return;
-    Tone_Store& t = tones();
-    Tone_Copy_Put_Back(st.Backup_Tone, st.Backup_Patch, st.Backup_Juno);
-    Tone_Replaced();
-    t.Display_Lock = 0;
-    if (tones().Autosend == 1)
-        Tone_Send();
-}
-
-void File_Dlg::Draw_Seq_Preview() {
-    FD_SEQ_Preview->setPicture(Seq_Preview_Picture(seq().Seq_Data));
 }
 
 void File_Dlg_Show() {

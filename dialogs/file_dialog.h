@@ -139,6 +139,8 @@ class File_Dlg : public Form {
     // Autoplay as this opening works with it: off while there is no MIDI output.
     uint8_t Opening_Autoplay() const;
 
+    // Counts the dialog's openings, so a sound check that outlives its opening stays silent.
+    static inline int opening_serial_ = 0;
     QString dirs_folder_;
     QString files_folder_;
     QString files_pattern_ = QStringLiteral("*.syx");
