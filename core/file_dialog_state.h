@@ -4,6 +4,10 @@
 #include <QString>
 #include <cstdint>
 
+// What the last pick in the file dialog's folder or file list was: Delete removes a folder or
+// deletes a file by it.
+enum class Pick_Kind { None, Dir, File };
+
 // The file dialog's program-wide values: they outlive the window and keep their values from one
 // opening to the next.
 struct File_Dialog_State {
@@ -13,7 +17,7 @@ struct File_Dialog_State {
     // The last pick in the folder or file list, as a full path; cleared whenever the list it was
     // picked in shows another folder and at every opening, so Delete never acts on a stale pick.
     QString FD_Path;
-    QString FD_Kind; // "Dir" or "File"
+    Pick_Kind FD_Kind = Pick_Kind::None;
     QString FD_Drive;
     // The tone as it was when the dialog opened to save it, put back after OK. Kept apart from the
     // undo copies, so a cancelled save leaves Edit > Undo as it was.

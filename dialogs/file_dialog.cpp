@@ -390,7 +390,7 @@ void File_Dlg::Form_Load() {
     File_Dialog_State& st = fd_state();
     ++opening_serial_;
     st.FD_Path.clear();
-    st.FD_Kind.clear();
+    st.FD_Kind = Pick_Kind::None;
     st.Backup_Taken = false;
     previewed_tone_ = false;
     previewed_seq_ = false;

@@ -39,9 +39,9 @@ void File_Dlg::Dirs_Refresh() {
 
 void File_Dlg::Set_Files_Folder(const QString& folder) {
     // A file picked in the list no longer shown must not be what Delete acts on.
-    if (folder != files_folder_ && fd_state().FD_Kind == QLatin1String("File")) {
+    if (folder != files_folder_ && fd_state().FD_Kind == Pick_Kind::File) {
         fd_state().FD_Path.clear();
-        fd_state().FD_Kind.clear();
+        fd_state().FD_Kind = Pick_Kind::None;
     }
     files_folder_ = folder;
     Files_Refresh();
@@ -58,7 +58,7 @@ void File_Dlg::Set_Dirs_Folder(const QString& folder) {
     dirs_folder_ = f;
     if (changed) {
         fd_state().FD_Path.clear();
-        fd_state().FD_Kind.clear();
+        fd_state().FD_Kind = Pick_Kind::None;
     }
     Dirs_Refresh();
     Set_Files_Folder(dirs_folder_);
@@ -100,7 +100,7 @@ void File_Dlg::FD_List_Drives_Change() {
 
 void File_Dlg::FD_List_Dirs_MouseDown(QListWidgetItem* item) {
     fd_state().FD_Path = item->data(Qt::UserRole).toString();
-    fd_state().FD_Kind = "Dir";
+    fd_state().FD_Kind = Pick_Kind::Dir;
 }
 
 void File_Dlg::FD_Button_Updir_MouseDown() {
@@ -111,7 +111,7 @@ void File_Dlg::FD_Button_Updir_MouseDown() {
     }
     QListWidgetItem* item = FD_List_Dirs->currentItem();
     const QString from = item ? item->data(Qt::UserRole).toString() : dirs_folder_;
-    const QString kind = fd_state().FD_Kind;
+    const Pick_Kind kind = fd_state().FD_Kind;
     Set_Dirs_Folder(q(fd::Path_Up(s(from))));
     fd_state().FD_Path = dirs_folder_;
     fd_state().FD_Kind = kind;
@@ -142,13 +142,13 @@ void File_Dlg::FD_Button_Newdir_MouseDown() {
 void File_Dlg::FD_Delete() {
     File_Dialog_State& st = fd_state();
     // The question shows the name as picked; the path acted on is the kept full path.
-    const QString shown =
-        st.FD_Kind == "File" ? QFileInfo(st.FD_Path).fileName().toUpper() : st.FD_Path.toUpper();
+    const QString shown = st.FD_Kind == Pick_Kind::File ? QFileInfo(st.FD_Path).fileName().toUpper()
+                                                        : st.FD_Path.toUpper();
     const QPointer<File_Dlg> self(this);
     const int answer = MsgBox("Delete " + shown + " ?", vbYesNo);
     if (!self || !is_loaded())
         return;
-    if (st.FD_Kind == "File") {
+    if (st.FD_Kind == Pick_Kind::File) {
         bool failed = false;
         if (answer == vbYes)
             failed = !QFileInfo(st.FD_Path).isFile() || !QFile::remove(st.FD_Path);
@@ -156,7 +156,7 @@ void File_Dlg::FD_Delete() {
             MsgBox(shown + " could not be deleted.", vbOKOnly);
         else
             Files_Refresh();
-    } else if (st.FD_Kind == "Dir" && answer == vbYes) {
+    } else if (st.FD_Kind == Pick_Kind::Dir && answer == vbYes) {
         const QString path = st.FD_Path;
         if (!QDir().rmdir(path)) {
             MsgBox(shown + " could not be removed. The directory is not empty.", vbOKOnly);
@@ -164,7 +164,7 @@ void File_Dlg::FD_Delete() {
             // Removing the open folder itself moves the lists to the folder above it.
             Set_Dirs_Folder(dirs_folder_);
             st.FD_Path = dirs_folder_;
-            st.FD_Kind = "Dir";
+            st.FD_Kind = Pick_Kind::Dir;
         }
     }
 }
@@ -172,7 +172,7 @@ void File_Dlg::FD_Delete() {
 void File_Dlg::FD_NewDir() {
     File_Dialog_State& st = fd_state();
     // A folder pick is where the new folder goes; after a file pick, the open folder.
-    const QString parent = st.FD_Kind == "Dir" ? st.FD_Path : dirs_folder_;
+    const QString parent = st.FD_Kind == Pick_Kind::Dir ? st.FD_Path : dirs_folder_;
     auto create = [&](const QString& name) {
         if (name.contains('/') || name == "." || name == "..")
             return false;

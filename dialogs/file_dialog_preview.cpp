@@ -37,7 +37,7 @@ void File_Dlg::FD_List_Files_MouseDown(QListWidgetItem* item) {
     // The clicked file lies in the file list's folder, whatever the folder list shows.
     const QString path = q(fd::Chosen_Path(s(files_folder_), s(name)));
     st.FD_Path = path;
-    st.FD_Kind = "File";
+    st.FD_Kind = Pick_Kind::File;
     const File_Dialog_State& cfg = fd_state();
     // The senders and loaders below may report and run events: the dialog may close meanwhile.
     const int serial = opening_serial_;

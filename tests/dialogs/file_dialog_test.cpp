@@ -798,7 +798,7 @@ TEST_F(File_Dialog, PressInSaveModesOnlyFillsTheName) {
     File_Dlg& d = open("SaveAs_SYX");
     press_file(d, "x.syx");
     EXPECT_EQ(d.FD_FileName->text(), "x.syx");
-    EXPECT_EQ(fd_state().FD_Kind, "File");
+    EXPECT_EQ(fd_state().FD_Kind, Pick_Kind::File);
     EXPECT_EQ(tones().Tone_Data[0], before);
 }
 
@@ -1002,7 +1002,7 @@ TEST_F(File_Dialog, DeleteFoldersEmptyOrNot) {
     File_Dlg& d = open("Open_SYX");
 
     press_dir(d, in_tones("full"));
-    EXPECT_EQ(fd_state().FD_Kind, "Dir");
+    EXPECT_EQ(fd_state().FD_Kind, Pick_Kind::Dir);
     boxes.answer(vbYes);
     click(d.FD_Button_Delete);
     ASSERT_EQ(boxes.calls.size(), 2u);
