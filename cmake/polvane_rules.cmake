@@ -13,6 +13,7 @@ set(POLVANE_RULES_SOURCES
     core/syx_format.cpp
     core/tone_name_rules.cpp
     core/window_reset_rules.cpp
+    dialogs/file_dialog_design.cpp
     dialogs/file_dialog_rules.cpp
     dialogs/help_demo_rules.cpp
     dialogs/help_pages.cpp

@@ -10,6 +10,7 @@
 #include "core/tone_store.h"
 #include "core/value_display.h"
 #include "dialogs/file_dialog_art.h"
+#include "dialogs/file_dialog_design.h"
 #include "dialogs/file_dialog_rules.h"
 #include "dialogs/file_dialog_strings.h"
 #include "panel/focus_marking.h"
@@ -34,6 +35,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+
+#include <map>
 
 using fd::q;
 using fd::s;
@@ -80,19 +83,80 @@ void Store_Folder(fd::Kind_Dir kind, const QString& folder) {
     }
 }
 
+// The caption as the label shows it: the dialog handles its Alt keys itself, so the label only
+// underlines the letter that "&" marks.
+QString Marked(const char* caption) {
+    QString text = QString::fromLatin1(caption);
+    const int mark = text.indexOf(QLatin1Char('&'));
+    if (mark >= 0 && mark + 1 < text.size())
+        text.replace(mark, 2, QStringLiteral("<u>%1</u>").arg(text.at(mark + 1)));
+    return text;
+}
+
+// A control of the design, in its container at its place.
+QWidget* Make(const fd::Control_Design& d, QWidget& container) {
+    const QString name = QLatin1String(d.name);
+    QWidget* w = nullptr;
+    switch (d.kind) {
+    case fd::Control_Kind::Label: {
+        auto* label = new QLabel(Marked(d.caption), &container);
+        label->setTextFormat(Qt::RichText);
+        w = label;
+        break;
+    }
+    case fd::Control_Kind::Name_Box: {
+        auto* box = new QLineEdit(&container);
+        box->setFrame(false);
+        w = box;
+        break;
+    }
+    case fd::Control_Kind::List:
+        w = new QListWidget(&container);
+        break;
+    case fd::Control_Kind::Drop_Down:
+        w = new QComboBox(&container);
+        break;
+    case fd::Control_Kind::Panel:
+        w = new QWidget(&container);
+        // A panel laid out in pixels keeps its lettering at its pixel size too.
+        if (fd::In_Pixels(fd::Panel_Container(d)))
+            w->setFont(toolkit_pixel_font());
+        break;
+    case fd::Control_Kind::Button_3D:
+    case fd::Control_Kind::Button_Dlg: {
+        auto* face = new Pic_Box(&container, name);
+        face->setBorder(true);
+        // The label is drawn only: a press on it goes to the face.
+        auto* label = new Pic_Box(face, name + "_Pic");
+        label->setEnabled(false);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FD_Place_Label(*label, d.kind);
+        w = face;
+        break;
+    }
+    case fd::Control_Kind::Led_Box:
+        w = new Pic_Box(&container, name, QStringLiteral("0"), d.index);
+        break;
+    case fd::Control_Kind::Picture: {
+        auto* picture = new Pic_Box(&container, name);
+        picture->setBorder(true);
+        w = picture;
+        break;
+    }
+    case fd::Control_Kind::Drawing:
+        w = new QLabel(&container);
+        break;
+    }
+    w->setObjectName(name);
+    FD_Place(*w, d);
+    return w;
+}
+
 } // namespace
 
 File_Dlg::File_Dlg() {
     setObjectName(QStringLiteral("File_Dlg"));
     build();
-}
-
-Pic_Box* File_Dlg::picture(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* box = new Pic_Box(parent, QString::fromLatin1(name));
-    box->resize(w, h);
-    box->setLeft(x);
-    box->setTop(y);
-    return box;
 }
 
 void File_Dlg::build() {
@@ -102,126 +166,63 @@ void File_Dlg::build() {
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
 
-    auto label = [this](const char* name, const QString& text, int l, int tp, int w, int h) {
-        auto* lb = new QLabel(text, this);
-        lb->setObjectName(QString::fromLatin1(name));
-        lb->setTextFormat(Qt::RichText);
-        lb->setGeometry(twips_rect(l, tp, w, h));
-        return lb;
+    std::map<fd::Container, QWidget*> containers = {{fd::Container::Dialog, this}};
+    for (const fd::Control_Design& d : fd::Dialog_Design()) {
+        QWidget* w = Make(d, *containers.at(d.container));
+        if (d.kind == fd::Control_Kind::Panel)
+            containers[fd::Panel_Container(d)] = w;
+    }
+    const auto picture = [this](const char* name) {
+        return findChild<Pic_Box*>(QLatin1String(name));
     };
-    // The access letters are the dialog's own Alt shortcuts, so the labels only show them.
-    FD_Label_FileName = label("FD_Label_FileName", "File <u>N</u>ame:", 60, 45, 1890, 195);
-    FD_FileName = new QLineEdit(this);
-    FD_FileName->setObjectName("FD_FileName");
-    FD_FileName->setFrame(false);
-    FD_FileName->setGeometry(twips_rect(135, 300, 1710, 225));
-    FD_List_Files = new QListWidget(this);
-    FD_List_Files->setObjectName("FD_List_Files");
-    FD_List_Files->setGeometry(twips_rect(60, 645, 1860, 2760));
-    FD_Label_FileType =
-        label("FD_Label_FileType", "List Files of <u>T</u>ype:", 60, 3495, 1545, 195);
-    FD_List_Filter = new QComboBox(this);
-    FD_List_Filter->setObjectName("FD_List_Filter");
-    FD_List_Filter->setGeometry(twips_rect(60, 3720, 1875, 315));
-    FD_Label_Dir = label("FD_Label_Dir", "<u>D</u>irectory:", 2010, 45, 1815, 195);
-    FD_List_Dirs = new QListWidget(this);
-    FD_List_Dirs->setObjectName("FD_List_Dirs");
-    FD_List_Dirs->setGeometry(twips_rect(2010, 285, 1785, 2565));
-    FD_Label_Drives = label("FD_Label_Drives", "Dri<u>v</u>es:", 2010, 3495, 825, 195);
-    FD_List_Drives = new QComboBox(this);
-    FD_List_Drives->setObjectName("FD_List_Drives");
-    FD_List_Drives->setGeometry(twips_rect(2010, 3720, 1800, 315));
+    FD_Label_FileName = findChild<QLabel*>("FD_Label_FileName");
+    FD_FileName = findChild<QLineEdit*>("FD_FileName");
+    FD_List_Files = findChild<QListWidget*>("FD_List_Files");
+    FD_Label_FileType = findChild<QLabel*>("FD_Label_FileType");
+    FD_List_Filter = findChild<QComboBox*>("FD_List_Filter");
+    FD_Label_Dir = findChild<QLabel*>("FD_Label_Dir");
+    FD_List_Dirs = findChild<QListWidget*>("FD_List_Dirs");
+    FD_Label_Drives = findChild<QLabel*>("FD_Label_Drives");
+    FD_List_Drives = findChild<QComboBox*>("FD_List_Drives");
+    FD_Button_Newdir = picture("FD_Button_Newdir");
+    FD_Button_Newdir_Pic = picture("FD_Button_Newdir_Pic");
+    FD_Button_Updir = picture("FD_Button_Updir");
+    FD_Button_Updir_Pic = picture("FD_Button_Updir_Pic");
+    FD_Button_Delete = picture("FD_Button_Delete");
+    FD_Button_Delete_Pic = picture("FD_Button_Delete_Pic");
+    FD_Button_Ok = picture("FD_Button_Ok");
+    FD_Button_Ok_Pic = picture("FD_Button_Ok_Pic");
+    FD_Button_Cancel = picture("FD_Button_Cancel");
+    FD_Button_Cancel_Pic = picture("FD_Button_Cancel_Pic");
 
-    auto button3d = [this](QWidget* parent, const char* name, const char* pic_name, int l, int tp,
-                           Pic_Box*& face, Pic_Box*& pic) {
-        face = picture(parent, name, l, tp, 22, 22);
-        face->setBorder(true);
-        pic = picture(face, pic_name, 3, 3, 14, 14);
-        pic->setEnabled(false);
-        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-    };
-    button3d(this, "FD_Button_Newdir", "FD_Button_Newdir_Pic", twips_to_pixels(2730),
-             twips_to_pixels(3060), FD_Button_Newdir, FD_Button_Newdir_Pic);
-    button3d(this, "FD_Button_Updir", "FD_Button_Updir_Pic", twips_to_pixels(2100),
-             twips_to_pixels(3060), FD_Button_Updir, FD_Button_Updir_Pic);
-    button3d(this, "FD_Button_Delete", "FD_Button_Delete_Pic", twips_to_pixels(3360),
-             twips_to_pixels(3060), FD_Button_Delete, FD_Button_Delete_Pic);
+    FD_SYX = containers.at(fd::Container::Tone_Panel);
+    FD_SYX_CB_Autosend = picture("FD_SYX_CB_Autosend");
+    FD_SYX_CB_Autoplay = picture("FD_SYX_CB_Autoplay");
+    for (Pic_Box* member : findChildren<Pic_Box*>("FD_SYX_OB_Soundcheck"))
+        FD_SYX_OB_Soundcheck.add(member);
+    FD_SYX_SoundCheck_Note_List = findChild<QComboBox*>("FD_SYX_SoundCheck_Note_List");
+    FD_SYX_SoundCheck_Velocity_List = findChild<QComboBox*>("FD_SYX_SoundCheck_Velocity_List");
+    FD_SYX_Button_Start = picture("FD_SYX_Button_Start");
+    FD_SYX_Button_Start_Pic = picture("FD_SYX_Button_Start_Pic");
+    FD_SYX_Button_Stop = picture("FD_SYX_Button_Stop");
+    FD_SYX_Button_Stop_Pic = picture("FD_SYX_Button_Stop_Pic");
+
+    FD_SEQ = containers.at(fd::Container::Sequence_Panel);
+    FD_SEQ_CB_Autoplay = picture("FD_SEQ_CB_Autoplay");
+    FD_SEQ_Preview = picture("FD_SEQ_Preview");
+    FD_SEQ_Button_Start = picture("FD_SEQ_Button_Start");
+    FD_SEQ_Button_Start_Pic = picture("FD_SEQ_Button_Start_Pic");
+    FD_SEQ_Button_Stop = picture("FD_SEQ_Button_Stop");
+    FD_SEQ_Button_Stop_Pic = picture("FD_SEQ_Button_Stop_Pic");
+
+    FD_OSC = containers.at(fd::Container::Oscillator_Panel);
+    auto* osc = findChild<QLabel*>("FD_OSC_Preview");
+    osc->setPixmap(dialog_art().Osc_Grid);
+    FD_OSC_Preview = osc;
+
     FD_Button_Newdir_Pic->setPicture(dialog_art().Newdir);
     FD_Button_Updir_Pic->setPicture(dialog_art().Updir);
     FD_Button_Delete_Pic->setPicture(dialog_art().Delete);
-
-    auto big_button = [this](const char* name, const char* pic_name, int l, Pic_Box*& face,
-                             Pic_Box*& pic) {
-        face = picture(this, name, twips_to_pixels(l), twips_to_pixels(240), 65, 34);
-        face->setBorder(true);
-        pic = picture(face, pic_name, 6, 5, 51, 20);
-        pic->setEnabled(false);
-        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-    };
-    big_button("FD_Button_Ok", "FD_Button_Ok_Pic", 3990, FD_Button_Ok, FD_Button_Ok_Pic);
-    big_button("FD_Button_Cancel", "FD_Button_Cancel_Pic", 5130, FD_Button_Cancel,
-               FD_Button_Cancel_Pic);
-
-    // Tone panel.
-    FD_SYX = new QWidget(this);
-    FD_SYX->setObjectName("FD_SYX");
-    FD_SYX->setGeometry(twips_rect(3900, 1155, 2250, 2475));
-    // The preview panels are laid out in pixels: their text keeps its pixel size too.
-    FD_SYX->setFont(toolkit_pixel_font());
-    auto panel_label = [](QWidget* parent, const QString& text, int x, int y, int w) {
-        auto* lb = new QLabel(text, parent);
-        lb->setTextFormat(Qt::RichText);
-        lb->setGeometry(x, y, w, 14);
-        return lb;
-    };
-    FD_SYX_CB_Autosend = picture(FD_SYX, "FD_SYX_CB_Autosend", 6, 7, 14, 14);
-    panel_label(FD_SYX, "Auto <u>S</u>end", 26, 7, 110);
-    FD_SYX_CB_Autoplay = picture(FD_SYX, "FD_SYX_CB_Autoplay", 6, 27, 14, 14);
-    panel_label(FD_SYX, "Auto <u>P</u>lay", 26, 27, 110);
-    for (int i = 0; i < 2; ++i) {
-        auto* box = new Pic_Box(FD_SYX, "FD_SYX_OB_Soundcheck", "0", i);
-        box->setGeometry(16, 49 + 20 * i, 14, 14);
-        FD_SYX_OB_Soundcheck.add(box);
-    }
-    panel_label(FD_SYX, "Sound <u>C</u>heck", 36, 49, 100);
-    panel_label(FD_SYX, "Se<u>q</u>uence", 36, 69, 100);
-    panel_label(FD_SYX, "Note", 6, 92, 60);
-    panel_label(FD_SYX, "Velocity", 76, 92, 68);
-    FD_SYX_SoundCheck_Note_List = new QComboBox(FD_SYX);
-    FD_SYX_SoundCheck_Note_List->setObjectName("FD_SYX_SoundCheck_Note_List");
-    FD_SYX_SoundCheck_Note_List->setGeometry(6, 108, 64, 21);
-    FD_SYX_SoundCheck_Velocity_List = new QComboBox(FD_SYX);
-    FD_SYX_SoundCheck_Velocity_List->setObjectName("FD_SYX_SoundCheck_Velocity_List");
-    FD_SYX_SoundCheck_Velocity_List->setGeometry(76, 108, 68, 21);
-    button3d(FD_SYX, "FD_SYX_Button_Start", "FD_SYX_Button_Start_Pic", 6, 138, FD_SYX_Button_Start,
-             FD_SYX_Button_Start_Pic);
-    button3d(FD_SYX, "FD_SYX_Button_Stop", "FD_SYX_Button_Stop_Pic", 32, 138, FD_SYX_Button_Stop,
-             FD_SYX_Button_Stop_Pic);
-
-    // Sequence panel.
-    FD_SEQ = new QWidget(this);
-    FD_SEQ->setObjectName("FD_SEQ");
-    FD_SEQ->setGeometry(twips_rect(3900, 1170, 2250, 2475));
-    FD_SEQ->setFont(toolkit_pixel_font());
-    FD_SEQ_CB_Autoplay = picture(FD_SEQ, "FD_SEQ_CB_Autoplay", 6, 10, 14, 14);
-    panel_label(FD_SEQ, "Auto <u>P</u>lay", 26, 10, 110);
-    panel_label(FD_SEQ, "Preview", 7, 34, 70);
-    FD_SEQ_Preview = picture(FD_SEQ, "FD_SEQ_Preview", 7, 51, 65, 105);
-    FD_SEQ_Preview->setBorder(true);
-    button3d(FD_SEQ, "FD_SEQ_Button_Start", "FD_SEQ_Button_Start_Pic", 84, 51, FD_SEQ_Button_Start,
-             FD_SEQ_Button_Start_Pic);
-    button3d(FD_SEQ, "FD_SEQ_Button_Stop", "FD_SEQ_Button_Stop_Pic", 84, 77, FD_SEQ_Button_Stop,
-             FD_SEQ_Button_Stop_Pic);
-
-    // Oscillator panel: a fixed drawing, nothing draws into it.
-    FD_OSC = new QWidget(this);
-    FD_OSC->setObjectName("FD_OSC");
-    FD_OSC->setGeometry(twips_rect(3900, 1170, 2250, 2475));
-    auto* osc = new QLabel(FD_OSC);
-    osc->setObjectName("FD_OSC_Preview");
-    osc->setGeometry(twips_rect(75, 330, 1980, 1980));
-    osc->setPixmap(dialog_art().Osc_Grid);
-    FD_OSC_Preview = osc;
 
     // Handlers.
     FD_Button_Ok->MouseDown = [this](int, int, float, float) { Button_Dlg_Down(*FD_Button_Ok); };
@@ -241,8 +242,6 @@ void File_Dlg::build() {
     FD_Button_Newdir->MouseDown = [this](int, int, float, float) { FD_Button_Newdir_MouseDown(); };
     FD_Button_Newdir->MouseUp = [this](int, int, float, float) { Button_Up(*FD_Button_Newdir); };
 
-    for (Pic_Box* box : {FD_SYX_CB_Autosend, FD_SYX_CB_Autoplay, FD_SEQ_CB_Autoplay})
-        box->Tag = "0";
     FD_SYX_CB_Autosend->Click = [this] { FD_SYX_CB_Autosend_Click(); };
     FD_SYX_CB_Autoplay->Click = [this] { FD_SYX_CB_Autoplay_Click(); };
     FD_SEQ_CB_Autoplay->Click = [this] { FD_SEQ_CB_Autoplay_Click(); };

@@ -110,7 +110,6 @@ class File_Dlg : public Form {
 
   private:
     void build();
-    Pic_Box* picture(QWidget* parent, const char* name, int x, int y, int w, int h);
     bool Form_KeyDown(int key_code, int shift);
     void Files_Refresh();
     void Dirs_Refresh();

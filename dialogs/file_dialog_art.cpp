@@ -1,6 +1,7 @@
 #include "dialogs/file_dialog_art.h"
 
 #include "dialogs/file_dialog.h"
+#include "panel/panel_controls.h"
 #include "panel/panel_style.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
@@ -91,13 +92,17 @@ Dialog_Art draw_art() {
     return a;
 }
 
-void set(Pic_Box* box, const QPixmap& picture) {
-    box->setPicture(picture);
-}
-
-void at(Pic_Box* box, int left, int top) {
-    box->setLeft(left);
-    box->setTop(top);
+// Where the design puts a control, in pixels of its container: twips follow the screen's
+// resolution, a picture keeps its size and a framed one grows by its border.
+QRect Design_Rect(const fd::Control_Design& design) {
+    const auto in_unit = [&design](int value) {
+        return fd::In_Pixels(design.container) ? value : twips_to_pixels(value);
+    };
+    if (!fd::Is_Picture(design.kind))
+        return {in_unit(design.left), in_unit(design.top), in_unit(design.width),
+                in_unit(design.height)};
+    const int frame = fd::Has_Border(design.kind) ? 2 : 0;
+    return {in_unit(design.left), in_unit(design.top), design.width + frame, design.height + frame};
 }
 
 } // namespace
@@ -137,48 +142,57 @@ QPixmap Seq_Preview_Picture(const int16_t (&cells)[104]) {
     return p;
 }
 
+void FD_Place(QWidget& control, const fd::Control_Design& design) {
+    const QRect r = Design_Rect(design);
+    if (auto* box = qobject_cast<Pic_Box*>(&control)) {
+        box->resize(r.size());
+        box->setLeft(r.left());
+        box->setTop(r.top());
+    } else {
+        control.setGeometry(r);
+    }
+}
+
+void FD_Place_Label(Pic_Box& label, fd::Control_Kind button) {
+    const fd::Label_Place at = fd::Button_Label(button);
+    label.resize(at.width, at.height);
+    label.setLeft(at.left);
+    label.setTop(at.top);
+}
+
 void FD_Pics() {
     File_Dlg* d = loaded_form<File_Dlg>();
     if (!d)
         return;
-    for (Pic_Box* b :
-         {d->FD_SEQ_Button_Start, d->FD_SEQ_Button_Stop, d->FD_SYX_Button_Start,
-          d->FD_SYX_Button_Stop, d->FD_Button_Updir, d->FD_Button_Delete, d->FD_Button_Newdir})
-        set(b, Button_Up3D());
-    set(d->FD_SEQ_Button_Start_Pic, Start_Enabled());
-    set(d->FD_SEQ_Button_Stop_Pic, Stop_Enabled());
-    set(d->FD_SYX_Button_Start_Pic, Start_Disabled());
-    set(d->FD_SYX_Button_Stop_Pic, Stop_Disabled());
-    for (Pic_Box* label :
-         {d->FD_SEQ_Button_Start_Pic, d->FD_SEQ_Button_Stop_Pic, d->FD_SYX_Button_Start_Pic,
-          d->FD_SYX_Button_Stop_Pic, d->FD_Button_Updir_Pic, d->FD_Button_Delete_Pic,
-          d->FD_Button_Newdir_Pic})
-        at(label, 3, 3);
-    at(d->FD_SEQ_Preview, 7, 51);
-    d->FD_SEQ_Preview->resize(67, 107);
-
-    set(d->FD_SYX_CB_Autosend, LED(0));
-    at(d->FD_SYX_CB_Autosend, 6, 7);
-    d->FD_SYX_CB_Autosend->resize(14, 14);
-    set(d->FD_SYX_CB_Autoplay, LED(0));
-    set(&d->FD_SYX_OB_Soundcheck(0), LED(0));
-    set(&d->FD_SYX_OB_Soundcheck(1), LED(0));
-    set(d->FD_SEQ_CB_Autoplay, LED(0));
-    at(d->FD_SEQ_CB_Autoplay, 6, 10);
-    d->FD_SEQ_CB_Autoplay->resize(14, 14);
-
-    set(d->FD_Button_Ok, Dlg2_Up());
-    set(d->FD_Button_Ok_Pic, Dlg2_Ok());
-    set(d->FD_Button_Cancel, Dlg2_Up());
-    set(d->FD_Button_Cancel_Pic, Dlg2_Cancel());
-    // The design's places (266, 16 and 342, 16 at 96 ppi) follow the screen like the twips-placed
-    // lists beside them, or at 120 ppi the buttons would cover the folder list.
-    at(d->FD_Button_Ok, twips_to_pixels(3990), twips_to_pixels(240));
-    d->FD_Button_Ok->resize(65, 34);
-    at(d->FD_Button_Ok_Pic, 6, 5);
-    d->FD_Button_Ok_Pic->resize(51, 20);
-    at(d->FD_Button_Cancel, twips_to_pixels(5130), twips_to_pixels(240));
-    d->FD_Button_Cancel->resize(65, 34);
-    at(d->FD_Button_Cancel_Pic, 6, 5);
-    d->FD_Button_Cancel_Pic->resize(51, 20);
+    // Every picture control where the design puts it, showing its first picture: the buttons
+    // released with their labels at the released place, every box's LED off.
+    for (const fd::Control_Design& c : fd::Dialog_Design()) {
+        if (!fd::Is_Picture(c.kind))
+            continue;
+        Pic_Box& box = *find_control(d, QLatin1String(c.name), c.index);
+        FD_Place(box, c);
+        switch (c.kind) {
+        case fd::Control_Kind::Button_3D:
+            box.setPicture(Button_Up3D());
+            break;
+        case fd::Control_Kind::Button_Dlg:
+            box.setPicture(Dlg2_Up());
+            break;
+        case fd::Control_Kind::Led_Box:
+            box.setPicture(LED(0));
+            break;
+        default:
+            break;
+        }
+        if (c.kind == fd::Control_Kind::Button_3D || c.kind == fd::Control_Kind::Button_Dlg)
+            FD_Place_Label(*box.findChild<Pic_Box*>(QLatin1String(c.name) + "_Pic"), c.kind);
+    }
+    // Start and Stop, OK and Cancel show their first labels; Up, Delete and New folder keep their
+    // symbols.
+    d->FD_SEQ_Button_Start_Pic->setPicture(Start_Enabled());
+    d->FD_SEQ_Button_Stop_Pic->setPicture(Stop_Enabled());
+    d->FD_SYX_Button_Start_Pic->setPicture(Start_Disabled());
+    d->FD_SYX_Button_Stop_Pic->setPicture(Stop_Disabled());
+    d->FD_Button_Ok_Pic->setPicture(Dlg2_Ok());
+    d->FD_Button_Cancel_Pic->setPicture(Dlg2_Cancel());
 }

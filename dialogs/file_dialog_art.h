@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/file_dialog_design.h"
+
 #include <QPixmap>
 #include <cstdint>
 
@@ -23,6 +25,14 @@ void FD_Paint_Background(QPainter& g, const File_Dlg& d);
 
 // The 8-step by 13-row grid of a sequence, 65 x 105 pixels: steps left to right, rows top down.
 QPixmap Seq_Preview_Picture(const int16_t (&cells)[104]);
+
+class Pic_Box;
+class QWidget;
+// Puts a control where the design places it in its container (inside a border the container
+// has): twips follow the screen's resolution, a picture keeps its pixel size.
+void FD_Place(QWidget& control, const fd::Control_Design& design);
+// A picture button's label at its released place inside the face.
+void FD_Place_Label(Pic_Box& label, fd::Control_Kind button);
 
 // Gives the loaded file dialog's buttons, boxes and panels their pictures and pixel geometry.
 void FD_Pics();

@@ -41,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -929,6 +930,24 @@ TEST_F(File_Dialog, AltKeysToggleTheToneOptions) {
     // Alt+Q needs a sequence that was read from a file.
     key(d.FD_FileName, Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(fd_state().Soundcheck, 0);
+}
+
+// The labels show the dialog's own Alt keys: each marks at most one letter, none keeps the "&" that
+// marks it in the design, and together they mark every Alt key the dialog handles.
+TEST_F(File_Dialog, LabelsUnderlineTheLettersOfTheAltKeys) {
+    File_Dlg& d = open("Open_SYX");
+    const QRegularExpression underlined(QStringLiteral("<u>(.)</u>"));
+    QStringList marked;
+    for (QLabel* label : d.findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_FALSE(label->text().contains('&'));
+        QRegularExpressionMatchIterator it = underlined.globalMatch(label->text());
+        if (it.hasNext())
+            marked << it.next().captured(1).toUpper();
+        EXPECT_FALSE(it.hasNext());
+    }
+    marked.sort();
+    EXPECT_EQ(marked, QStringList({"C", "D", "N", "P", "P", "Q", "S", "T", "V"}));
 }
 
 TEST_F(File_Dialog, DeleteActsOnlyOnThePickInTheOpenFolder) {
