@@ -18,6 +18,7 @@ set(POLVANE_RULES_SOURCES
     dialogs/help_demo_rules.cpp
     dialogs/help_pages.cpp
     editors/juno_envelope.cpp
+    editors/jx8p_controls.cpp
     editors/juno_rules.cpp
     editors/mks70_patch_rules.cpp
     editors/patch_art_plan.cpp

@@ -10,8 +10,8 @@ namespace help {
 
 namespace {
 
-// The editors' rules take a parameter number; 0 is none of the three-position levers.
-constexpr int Four_Position_Lever = 0;
+// The demonstration lever has the four positions of most of the editor's levers.
+constexpr int Lever_Stops = 4;
 
 } // namespace
 
@@ -67,7 +67,7 @@ std::optional<std::string> Demo_Display(int i, int v) {
 }
 
 int Lever_Top_For(int v) {
-    return *jx8p::switch_top(Lever_Top, Four_Position_Lever, jx8p::clamp_byte(v));
+    return *jx8p::switch_top(Lever_Top, Lever_Stops, jx8p::clamp_byte(v));
 }
 
 int Slider_Top_For(int v) {
@@ -79,7 +79,7 @@ PointerPos Knob_Pointer_For(int semitones) {
 }
 
 Step Lever_Key(int v, int key) {
-    const int value = jx8p::switch_key_value(Four_Position_Lever, v, key).value_or(v);
+    const int value = jx8p::switch_key_value(Lever_Stops, v, key).value_or(v);
     return {value, Lever_Top_For(value)};
 }
 

@@ -13,7 +13,7 @@
 
 #include <QLineEdit>
 
-using Control_Kind = Editor::Control_Kind;
+using jx8p::Kind;
 
 namespace {
 
@@ -30,64 +30,64 @@ int pressed(int p) {
 } // namespace
 
 void Editor::wire_panel_events() {
-    for (const Param_Control& pc : params_) {
-        Pic_Box* c = pc.control;
-        const int p = pc.p, top = pc.top, bottom = pc.bottom;
+    for (const Param_Control& row : params_) {
+        Pic_Box* c = row.control;
+        const int p = row.rule->p;
         c->LostFocus = [] { Focus_Off(); };
-        switch (pc.kind) {
-        case Control_Kind::Slider:
+        switch (row.rule->kind) {
+        case Kind::Slider:
             c->GotFocus = [c] { Control_Got_Focus(c); };
-            c->KeyDown = [=](int& key, int) { Slider_Key(c, top, bottom, p, key); };
-            c->MouseDown = [=](int, int, float, float) { Set_Param(p, pressed(p)); };
-            c->MouseMove = [=](int button, int, float, float y) {
+            c->KeyDown = [this, row](int& key, int) { Slider_Key(row, key); };
+            c->MouseDown = [this, p](int, int, float, float) { Set_Param(p, pressed(p)); };
+            c->MouseMove = [this, row](int button, int, float, float y) {
                 if (button > 0)
-                    Slider_Drag(c, top, bottom, p, y);
+                    Slider_Drag(row, y);
             };
             break;
-        case Control_Kind::Lever:
+        case Kind::Lever:
             c->GotFocus = [c] { Control_Got_Focus(c); };
-            c->KeyDown = [=](int& key, int) { Switch_Key(c, top, bottom, p, key); };
-            c->MouseMove = [=](int button, int, float, float y) {
+            c->KeyDown = [this, row](int& key, int) { Switch_Key(row, key); };
+            c->MouseMove = [this, row](int button, int, float, float y) {
                 if (button > 0)
-                    Switch_Drag(c, top, bottom, p, y);
+                    Switch_Drag(row, y);
             };
             break;
-        case Control_Kind::Toggle:
+        case Kind::Toggle:
             c->GotFocus = [c] { Control_Got_Focus(c); };
-            c->KeyDown = [this](int& key, int) {
+            c->KeyDown = [this, row, p](int& key, int) {
                 if (jx8p::vca_toggle_key(key))
-                    VCA_Mode_Toggle();
-                Send_Param(58);
+                    VCA_Mode_Toggle(row);
+                Send_Param(p);
                 tones().Tone_Saved = false;
             };
-            c->MouseDown = [this](int, int, float, float) {
-                VCA_Mode_Toggle();
-                Send_Param(58);
+            c->MouseDown = [this, row, p](int, int, float, float) {
+                VCA_Mode_Toggle(row);
+                Send_Param(p);
                 tones().Tone_Saved = false;
             };
             break;
-        case Control_Kind::Coarse_Knob:
-        case Control_Kind::Fine_Knob: {
+        case Kind::Coarse_Knob:
+        case Kind::Fine_Knob: {
             // Body and pointer handle alike; the pointer is what blinks and turns.
-            const bool fine = pc.kind == Control_Kind::Fine_Knob;
-            Pic_Box* pointer = c->findChild<Pic_Box*>(c->Name() + QStringLiteral("_Knopf"));
+            const bool fine = row.rule->kind == Kind::Fine_Knob;
+            Pic_Box* pointer = pointer_of(c);
             for (Pic_Box* part : {c, pointer}) {
                 part->LostFocus = [] { Focus_Off(); };
                 part->GotFocus = [pointer] { Control_Got_Focus(pointer); };
-                part->KeyDown = [=](int& key, int) {
+                part->KeyDown = [this, row, fine](int& key, int) {
                     if (fine)
-                        FTune_Key(key);
+                        FTune_Key(row, key);
                     else
-                        Tune_Key(p, key);
+                        Tune_Key(row, key);
                 };
-                part->MouseDown = [=](int, int, float, float) { Set_Param(p, pressed(p)); };
-                part->MouseMove = [=](int button, int, float x, float) {
+                part->MouseDown = [this, p](int, int, float, float) { Set_Param(p, pressed(p)); };
+                part->MouseMove = [this, row, fine](int button, int, float x, float) {
                     if (button <= 0)
                         return;
                     if (fine)
-                        FTune_Drag(x);
+                        FTune_Drag(row, x);
                     else
-                        Tune_Drag(p, x);
+                        Tune_Drag(row, x);
                 };
             }
             break;
@@ -96,28 +96,32 @@ void Editor::wire_panel_events() {
     }
 }
 
-void Editor::Slider_Key(Pic_Box* control, int top, int bottom, int p, int KeyCode) {
+void Editor::Slider_Key(const Param_Control& row, int KeyCode) {
+    const int p = row.rule->p;
     if (const auto w = jx8p::slider_key_value(stored(p), KeyCode))
         Set_Param(p, *w);
-    Slider_Position(control, top, bottom, p);
+    Slider_Position(row);
 }
 
-void Editor::Switch_Key(Pic_Box* control, int top, int bottom, int p, int KeyCode) {
-    if (const auto v = jx8p::switch_key_value(p, stored(p), KeyCode))
+void Editor::Switch_Key(const Param_Control& row, int KeyCode) {
+    const int p = row.rule->p;
+    if (const auto v = jx8p::switch_key_value(row.rule->stops, stored(p), KeyCode))
         Set_Param(p, *v);
-    Switch_Position(control, top, bottom, p);
+    Switch_Position(row);
 }
 
-void Editor::Slider_Drag(Pic_Box* control, int top, int bottom, int p, float Y) {
+void Editor::Slider_Drag(const Param_Control& row, float Y) {
+    const int p = row.rule->p;
     Set_Param(p, jx8p::slider_drag_value(stored(p), Y));
-    Slider_Position(control, top, bottom, p);
+    Slider_Position(row);
 }
 
-void Editor::Switch_Drag(Pic_Box* control, int top, int bottom, int p, float Y) {
+void Editor::Switch_Drag(const Param_Control& row, float Y) {
     auto& e = editors();
+    const int p = row.rule->p;
     const int d = jx8p::switch_drag_value(stored(p), Y);
     tones().Tone_Data[p] = static_cast<uint8_t>(d);
-    Switch_Position(control, top, bottom, p);
+    Switch_Position(row);
     if (jx8p::switch_drag_sends(e.Last_Drag_Param, e.Last_Drag_Value, p, d))
         Send_Param(p);
     tones().Tone_Saved = false;
@@ -125,28 +129,31 @@ void Editor::Switch_Drag(Pic_Box* control, int top, int bottom, int p, float Y) 
     e.Last_Drag_Param = static_cast<int16_t>(p);
 }
 
-void Editor::Slider_Position(Pic_Box* control, int, int bottom, int p) {
-    control->setTop(jx8p::slider_top(bottom, stored(p)));
+void Editor::Slider_Position(const Param_Control& row) {
+    row.control->setTop(jx8p::slider_top(row.rule->bottom, stored(row.rule->p)));
 }
 
-void Editor::Switch_Position(Pic_Box* control, int top, int, int p) {
-    if (const auto t = jx8p::switch_top(top, p, stored(p)))
-        control->setTop(*t);
+void Editor::Switch_Position(const Param_Control& row) {
+    if (const auto t = jx8p::switch_top(row.rule->top, row.rule->stops, stored(row.rule->p)))
+        row.control->setTop(*t);
 }
 
-void Editor::Tune_Key(int p, int KeyCode) {
+void Editor::Tune_Key(const Param_Control& row, int KeyCode) {
+    const int p = row.rule->p;
     const int s = jx8p::coarse_key_semitones(Tune_Disp(stored(p)), KeyCode);
     panel().Knob_Disp = s;
     Knob_Move(Knob_Centre_Left, Knob_Centre_Top, Coarse_Degrees);
     Set_Param(p, Tune_Value(s));
 }
 
-void Editor::FTune_Key(int KeyCode) {
-    Set_Param(20, Turn_Fine_Knob(tones().Tone_Data[20], jx8p::fine_key_value(stored(20), KeyCode)));
+void Editor::FTune_Key(const Param_Control& row, int KeyCode) {
+    const int p = row.rule->p;
+    Set_Param(p, Turn_Fine_Knob(tones().Tone_Data[p], jx8p::fine_key_value(stored(p), KeyCode)));
 }
 
-void Editor::Tune_Drag(int p, float X) {
+void Editor::Tune_Drag(const Param_Control& row, float X) {
     auto& pn = panel();
+    const int p = row.rule->p;
     const auto step = jx8p::coarse_drag_step(Tune_Disp(stored(p)), X, pn.Knob_Last_X);
     pn.Knob_Last_X = step.last_x;
     pn.Knob_Disp = step.value;
@@ -154,12 +161,14 @@ void Editor::Tune_Drag(int p, float X) {
     Set_Param(p, Tune_Value(step.value));
 }
 
-void Editor::FTune_Drag(float X) {
-    Set_Param(20, Turn_Fine_Knob(tones().Tone_Data[20], Fine_Knob_Drag(stored(20), X)));
+void Editor::FTune_Drag(const Param_Control& row, float X) {
+    const int p = row.rule->p;
+    Set_Param(p, Turn_Fine_Knob(tones().Tone_Data[p], Fine_Knob_Drag(stored(p), X)));
 }
 
-void Editor::VCA_Mode_Toggle() {
-    const auto step = jx8p::vca_toggle(stored(58));
-    VCA_Mode->setTop(VCA_Mode->Top() + step.top_delta);
-    tones().Tone_Data[58] = static_cast<uint8_t>(step.value);
+void Editor::VCA_Mode_Toggle(const Param_Control& row) {
+    const int p = row.rule->p;
+    const auto step = jx8p::vca_toggle(stored(p));
+    row.control->setTop(row.control->Top() + step.top_delta);
+    tones().Tone_Data[p] = static_cast<uint8_t>(step.value);
 }

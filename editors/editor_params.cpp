@@ -3,6 +3,7 @@
 #include "core/midi_output.h"
 #include "core/tone_store.h"
 #include "editors/editor_window.h"
+#include "editors/jx8p_controls.h"
 #include "editors/name_box.h"
 #include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"

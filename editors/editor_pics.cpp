@@ -35,10 +35,10 @@ void Editor_Pics() {
     e.ED_Seq_Start->setPicture(Button_Up3D());
     e.ED_Seq_Stop->setPicture(Button_Up3D());
     // Sliders and levers at the lowest stop of their travel, the value 0; knob bodies below.
-    for (const Editor::Param_Control& c : e.parameter_table()) {
-        c.control->setPicture(normal_picture(c.control->Tag));
-        if (c.redraw != Editor::Redraw::Knob)
-            Place(c.control, c.left, c.bottom, 16, 16);
+    for (const Editor::Param_Control& row : e.parameter_table()) {
+        row.control->setPicture(normal_picture(row.control->Tag));
+        if (row.rule->redraw != jx8p::Redraw::Knob)
+            Place(row.control, row.rule->left, row.rule->bottom, jx8p::Cap_Size, jx8p::Cap_Size);
     }
     for (Pic_Box* pointer : {e.DCO1_Tune_Knopf, e.DCO2_Tune_Knopf, e.DCO2_FTune_Knopf}) {
         pointer->setPicture(Buttons(4));

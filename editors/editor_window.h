@@ -1,4 +1,5 @@
 #pragma once
+#include "editors/jx8p_controls.h"
 #include "editors/sequence_buttons.h"
 #include "platform/forms.h"
 #include "platform/vb_timer.h"
@@ -75,26 +76,16 @@ class Editor : public Form, public Editor_Common_Controls {
     Pic_Box* DCO2_Tune_Knopf;
     Pic_Box* DCO2_FTune_Knopf;
 
-    enum class Control_Kind { Slider, Lever, Coarse_Knob, Fine_Knob, Toggle };
-    // How the redraw places a control for its byte: a slider by its travel, a four-position lever
-    // of the upper (A) or lower (B) row, a lever of `stops` positions of `band` bytes each
-    // (its Top stays for a byte above 127), a knob by its pointer.
-    enum class Redraw { Slider, Row_A_Lever, Row_B_Lever, Banded, Knob };
+    // The 44 parameter controls (41 sliders and levers, 3 knob bodies) with their rules, in
+    // parameter order: one table drives their pictures, places, redraw and events.
     struct Param_Control {
         Pic_Box* control;
-        int p; // index into Tone_Data
-        Control_Kind kind;
-        int top; // Tops of the highest and lowest stops, the pixel constants of the rules
-        int bottom;
-        int left; // the column the layout puts it in
-        Redraw redraw;
-        int stops;
-        int band;
+        const jx8p::Control* rule;
     };
-    // The 44 parameter controls (41 sliders and levers, 3 knob bodies), in parameter order: one
-    // table drives their pictures, places, redraw and events.
     const std::vector<Param_Control>& parameter_table() const { return params_; }
     std::vector<Pic_Box*> parameter_controls() const;
+    // The row of parameter p, else null.
+    const Param_Control* row_of(int p) const;
     // The pointer inside a knob body.
     Pic_Box* pointer_of(Pic_Box* knob) const;
 
@@ -111,20 +102,20 @@ class Editor : public Form, public Editor_Common_Controls {
     void Set_Param(int p, int v);
     void Send_Param(int p);
 
-    // Gesture rules of the sliders and levers, applied to the control being edited.
-    void Slider_Key(Pic_Box* control, int top, int bottom, int p, int KeyCode);
-    void Switch_Key(Pic_Box* control, int top, int bottom, int p, int KeyCode);
-    void Slider_Drag(Pic_Box* control, int top, int bottom, int p, float Y);
-    void Switch_Drag(Pic_Box* control, int top, int bottom, int p, float Y);
-    void Slider_Position(Pic_Box* control, int top, int bottom, int p);
-    void Switch_Position(Pic_Box* control, int top, int bottom, int p);
+    // Gesture rules of the sliders and levers, applied to the control of the row.
+    void Slider_Key(const Param_Control& row, int KeyCode);
+    void Switch_Key(const Param_Control& row, int KeyCode);
+    void Slider_Drag(const Param_Control& row, float Y);
+    void Switch_Drag(const Param_Control& row, float Y);
+    void Slider_Position(const Param_Control& row);
+    void Switch_Position(const Param_Control& row);
 
     // Tune knobs and the VCA mode toggle.
-    void Tune_Key(int p, int KeyCode);
-    void FTune_Key(int KeyCode);
-    void Tune_Drag(int p, float X);
-    void FTune_Drag(float X);
-    void VCA_Mode_Toggle();
+    void Tune_Key(const Param_Control& row, int KeyCode);
+    void FTune_Key(const Param_Control& row, int KeyCode);
+    void Tune_Drag(const Param_Control& row, float X);
+    void FTune_Drag(const Param_Control& row, float X);
+    void VCA_Mode_Toggle(const Param_Control& row);
 
     void Form_Activate() override;
     void Form_Deactivate() override;

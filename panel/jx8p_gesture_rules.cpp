@@ -5,27 +5,12 @@
 #include "panel/position_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace jx8p {
 
 int clamp_byte(int v) {
     return std::clamp(v, Lowest_Byte, Highest_Byte);
-}
-
-// The 23 sliders show their level.
-constexpr std::array<int, 23> Level_Params = {14, 15, 21, 22, 28, 29, 30, 34, 35, 36, 37, 38,
-                                              41, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55};
-
-Display_Class display_class(int p) {
-    if (std::find(Level_Params.begin(), Level_Params.end(), p) != Level_Params.end())
-        return Display_Class::Level;
-    if (p == 13 || p == 19)
-        return Display_Class::Coarse_Tune;
-    if (p == 20)
-        return Display_Class::Fine_Tune;
-    return Display_Class::None;
 }
 
 int level_display(int v) {
@@ -65,11 +50,11 @@ std::optional<int> slider_key_value(int stored, int key, int page_step) {
     return clamp_byte(w);
 }
 
-static bool three_position(int p) {
-    return p == 43 || p == 44;
+static bool three_position(int stops) {
+    return stops == 3;
 }
 
-std::optional<int> switch_key_value(int p, int stored, int key) {
+std::optional<int> switch_key_value(int stops, int stored, int key) {
     int v = stored;
     switch (key) {
     case vk::Up:
@@ -91,7 +76,7 @@ std::optional<int> switch_key_value(int p, int stored, int key) {
     default:
         return std::nullopt;
     }
-    if (three_position(p) && v > 64)
+    if (three_position(stops) && v > 64)
         v = 64;
     return std::min(v, Highest_Byte);
 }
@@ -116,10 +101,10 @@ int slider_top(int bottom, int v) {
     return bottom - v * 80 / 127;
 }
 
-std::optional<int> switch_top(int top, int p, int v) {
+std::optional<int> switch_top(int top, int stops, int v) {
     if (v < 0 || v > 127)
         return std::nullopt;
-    if (!three_position(p)) {
+    if (!three_position(stops)) {
         if (v <= 31)
             return top + 30;
         if (v <= 63)

@@ -15,10 +15,6 @@ constexpr int Highest_Byte = 127;
 
 int clamp_byte(int v);
 
-// How the name box shows a parameter's value.
-enum class Display_Class { Level, Coarse_Tune, Fine_Tune, None };
-Display_Class display_class(int p);
-
 // A slider byte shown as 0..99.
 int level_display(int v);
 
@@ -34,8 +30,9 @@ constexpr int Slider_Page_Step = 16;
 // slider ignores.
 std::optional<int> slider_key_value(int stored, int key, int page_step = Slider_Page_Step);
 
-// Lever key step; parameters 43 and 44 are three-position levers and stop at 64.
-std::optional<int> switch_key_value(int p, int stored, int key);
+// Key step of a lever of `stops` positions, one position per key; a three-position lever stops
+// at 64.
+std::optional<int> switch_key_value(int stops, int stored, int key);
 
 // Slider drag step: the pointer's height inside the cap is subtracted, one step per pixel.
 int slider_drag_value(int stored, double y);
@@ -49,8 +46,9 @@ bool switch_drag_sends(int last_param, int last_value, int p, int d);
 // Top of a slider cap for a byte.
 int slider_top(int bottom, int v);
 
-// Top of a lever for a byte; empty where the lever stays where it is.
-std::optional<int> switch_top(int top, int p, int v);
+// Top of a lever of `stops` positions whose highest stop is `top`, for a byte; empty where the
+// lever stays where it is.
+std::optional<int> switch_top(int top, int stops, int v);
 
 // Coarse-tune knob key step on a semitone value; every key yields a (clamped) value.
 int coarse_key_semitones(int semitones, int key);

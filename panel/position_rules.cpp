@@ -5,46 +5,6 @@
 
 namespace {
 
-int16_t slider_base(int16_t p) {
-    switch (p) {
-    case 14:
-    case 15:
-    case 21:
-    case 22:
-    case 30:
-    case 36:
-    case 37:
-    case 38:
-        return 232;
-    case 28:
-    case 29:
-    case 34:
-    case 35:
-    case 41:
-        return 112;
-    case 45:
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50:
-    case 52:
-    case 53:
-    case 54:
-    case 55:
-        return 437;
-    default:
-        return 0;
-    }
-}
-
-// Four-position lever: 10 pixels per band of 32, bottom stop for 0..31.
-int16_t four_band_top(int16_t v, int16_t bottom) {
-    if (v < 0 || v > 127)
-        return 0;
-    return static_cast<int16_t>(bottom - 10 * (v / 32));
-}
-
 // The slider travel over 0..127 is 80 pixels; integer division truncates.
 int16_t slider_from(int16_t base, int16_t v) {
     return static_cast<int16_t>(base - (v * 80) / 127);
@@ -67,16 +27,10 @@ constexpr std::array<int8_t, 128> ftune_table = {
 
 } // namespace
 
-int16_t slider_top(int16_t p, int16_t v) {
-    return slider_from(slider_base(p), v);
-}
-
-int16_t switch_top_a(int16_t v) {
-    return four_band_top(v, 62);
-}
-
-int16_t switch_top_b(int16_t v) {
-    return four_band_top(v, 308);
+int16_t four_band_top(int16_t v, int16_t bottom) {
+    if (v < 0 || v > 127)
+        return 0;
+    return static_cast<int16_t>(bottom - 10 * (v / 32));
 }
 
 int16_t patch_param_pos(int16_t p, int16_t v) {

@@ -5,14 +5,9 @@
 
 #include <cstdint>
 
-// Top of a JX-8P editor slider cap for parameter p holding byte v. Parameters
-// without a slider use base 0, so a caller that passes one gets -(v*80/127).
-int16_t slider_top(int16_t p, int16_t v);
-
-// Top of a four-position lever of the editor's upper (A) and lower (B) rows.
-// A byte above 127 gives 0.
-int16_t switch_top_a(int16_t v);
-int16_t switch_top_b(int16_t v);
+// Top of a four-position lever whose lowest stop is `bottom`: 10 pixels up
+// per band of 32 bytes. A byte outside 0..127 gives 0.
+int16_t four_band_top(int16_t v, int16_t bottom);
 
 // Top of a patch lever or slider (p 0, 1, 2, 5), or index of the lit LED of a
 // patch selector (p 3, 4), for patch byte v; 0 for any other p.

@@ -42,7 +42,7 @@ TEST(EditorControls, EveryParameterControlWithItsTagAndParameter) {
     std::set<int> params;
     for (const Editor::Param_Control& row : e.parameter_table()) {
         Pic_Box* control = row.control;
-        const int p = row.p;
+        const int p = row.rule->p;
         const auto it = expected.find(control->Name().toStdString());
         ASSERT_NE(it, expected.end()) << control->Name().toStdString();
         EXPECT_EQ(p, it->second.first) << it->first;

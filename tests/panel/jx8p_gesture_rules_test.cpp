@@ -15,17 +15,6 @@ TEST(ParamMessageText, NeverCarriesAValueAbove127) {
     EXPECT_EQ(param_message_text("H ", 58, 128), "H 3A 7F F7");
 }
 
-TEST(DisplayClass, EachSliderShowsLevelAndTheKnobsTheirTuning) {
-    for (int p : {14, 15, 21, 22, 28, 29, 30, 34, 35, 36, 37, 38,
-                  41, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55})
-        EXPECT_EQ(display_class(p), Display_Class::Level) << p;
-    EXPECT_EQ(display_class(13), Display_Class::Coarse_Tune);
-    EXPECT_EQ(display_class(19), Display_Class::Coarse_Tune);
-    EXPECT_EQ(display_class(20), Display_Class::Fine_Tune);
-    for (int p : {0, 10, 11, 12, 16, 17, 18, 23, 26, 27, 31, 33, 43, 44, 51, 56, 57, 58})
-        EXPECT_EQ(display_class(p), Display_Class::None) << p;
-}
-
 TEST(LevelDisplay, TruncatesToZeroToNinetyNine) {
     EXPECT_EQ(level_display(127), 99);
     EXPECT_EQ(level_display(64), 49);
@@ -58,27 +47,6 @@ TEST(SliderKey, StepsAndClamps) {
             << "stored " << c.stored << " key " << c.key;
 }
 
-TEST(SwitchKey, OneStopPerKeyAndThreePositionLeversStopAt64) {
-    int v = 0;
-    for (int expected : {32, 64, 96, 127, 127}) {
-        v = *switch_key_value(11, v, vk::Up);
-        EXPECT_EQ(v, expected);
-    }
-    for (int expected : {95, 63, 31, 0, 0}) {
-        v = *switch_key_value(11, v, vk::Page_Down);
-        EXPECT_EQ(v, expected);
-    }
-    for (int p : {43, 44}) {
-        EXPECT_EQ(switch_key_value(p, 0, vk::Up), 32);
-        EXPECT_EQ(switch_key_value(p, 32, vk::Numpad_Plus), 64);
-        EXPECT_EQ(switch_key_value(p, 64, vk::Up), 64);
-        EXPECT_EQ(switch_key_value(p, 0, vk::Home), 64);
-        EXPECT_EQ(switch_key_value(p, 64, vk::Down), 32);
-    }
-    EXPECT_EQ(switch_key_value(11, 64, vk::Right), std::nullopt);
-    EXPECT_EQ(switch_key_value(11, 64, vk::Numpad_0), std::nullopt);
-}
-
 TEST(SliderDrag, SubtractsThePointersHeightInTheCapAndClamps) {
     EXPECT_EQ(slider_drag_value(50, 0), 50);
     EXPECT_EQ(slider_drag_value(50, 3), 47);
@@ -106,36 +74,6 @@ TEST(SliderTop, EightyPixelsOfTravel) {
     EXPECT_EQ(slider_top(232, 127), 152);
     EXPECT_EQ(slider_top(112, 64), 72);
     EXPECT_EQ(slider_top(437, 1), 437);
-}
-
-TEST(SwitchTop, FourAndThreePositionStops) {
-    struct Case {
-        int p, v;
-        std::optional<int> top;
-    };
-    const Case cases[] = {
-        {11, 0, 62},
-        {11, 31, 62},
-        {11, 32, 52},
-        {11, 63, 52},
-        {11, 64, 42},
-        {11, 95, 42},
-        {11, 96, 32},
-        {11, 127, 32},
-        {11, 128, std::nullopt},
-        {43, 0, 418},
-        {43, 16, std::nullopt},
-        {43, 32, 408},
-        {43, 48, std::nullopt},
-        {43, 64, 398},
-        {43, 96, 398},
-        {43, 97, std::nullopt},
-        {44, 20, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const int top = c.p == 11 ? 32 : 398;
-        EXPECT_EQ(switch_top(top, c.p, c.v), c.top) << c.p << " " << c.v;
-    }
 }
 
 TEST(CoarseKnobKeys, SemitoneStepsClampedToAnOctave) {

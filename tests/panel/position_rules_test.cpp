@@ -13,42 +13,6 @@ struct SliderCase {
     int16_t top;
 };
 
-TEST(SliderTop, BasesAndTravel) {
-    const SliderCase cases[] = {
-        {14, 0, 232},   {14, 1, 232},  {14, 2, 231},  {14, 64, 192},  {14, 127, 152},
-        {38, 127, 152}, {28, 0, 112},  {41, 127, 32}, {35, 64, 72},   {45, 127, 357},
-        {55, 0, 437},   {52, 64, 397}, {14, 255, 72}, {13, 127, -80}, {13, 64, -40},
-        {51, 127, -80}, {0, 0, 0},     {58, 2, -1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(slider_top(c.p, c.v), c.top) << "p=" << c.p << " v=" << c.v;
-}
-
-TEST(SliderTop, FallsOnePixelAtATimeOverTheWholeByteRange) {
-    // Integer truncation: never a jump of two pixels, 80 pixels in all.
-    for (int16_t v = 1; v <= 127; ++v) {
-        const int step = slider_top(22, static_cast<int16_t>(v - 1)) - slider_top(22, v);
-        EXPECT_TRUE(step == 0 || step == 1) << v;
-    }
-}
-
-struct LeverCase {
-    int16_t v;
-    int16_t a;
-    int16_t b;
-};
-
-TEST(SwitchTop, BandsOfThirtyTwo) {
-    const LeverCase cases[] = {
-        {0, 62, 308},  {31, 62, 308}, {32, 52, 298},  {63, 52, 298}, {64, 42, 288},
-        {95, 42, 288}, {96, 32, 278}, {127, 32, 278}, {128, 0, 0},   {255, 0, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(switch_top_a(c.v), c.a) << c.v;
-        EXPECT_EQ(switch_top_b(c.v), c.b) << c.v;
-    }
-}
-
 TEST(PatchParamPos, LeversSlidersAndSelectors) {
     const SliderCase cases[] = {
         {0, 0, 58},   {0, 31, 58},   {0, 32, 48},  {0, 95, 38}, {0, 127, 28}, {0, 128, 0},
