@@ -6,6 +6,7 @@
 #include "core/notifier.h"
 #include "core/tone_commands.h"
 #include "core/tone_store.h"
+#include "editors/jx8p_artwork.h"
 #include "editors/name_box.h"
 #include "editors/sequence_buttons.h"
 #include "editors/synth_editors.h"

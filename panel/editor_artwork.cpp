@@ -48,9 +48,8 @@ void Art_Builder::slider(const QString& name, int left, int base, bool numbers, 
             mark(QString::number(k), left + 24, base + 8 - 8 * k, number_width);
 }
 
-void Art_Builder::lever(const QString& name, int left, int lowest,
-                        std::initializer_list<QString> marks, int mark_x, int mark_width,
-                        bool symbols) {
+void Art_Builder::lever(const QString& name, int left, int lowest, const QStringList& marks,
+                        int mark_x, int mark_width, bool symbols) {
     const int count = static_cast<int>(marks.size());
     slot(name, left, lowest - 10 * (count - 1), lowest);
     int i = 0;
@@ -73,119 +72,6 @@ void Art_Builder::knob(int left, int top, const QString& low, const QString& hig
 }
 
 namespace {
-
-Art_Plan Build_Editor_Plan() {
-    Art_Builder b;
-    const std::initializer_list<QString> range = {"16", "8", "4", "2"};
-    const std::initializer_list<QString> waves = {"noise", "square", "pulse", "saw"};
-    const std::initializer_list<QString> bands = {"0", "1", "2", "3"};
-    const std::initializer_list<QString> dynamics = {"OFF", "1", "2", "3"};
-    const std::initializer_list<QString> env_mode = {"E2-", "E2", "E1-", "E1"};
-
-    // Upper row: oscillators, mixer, filter, amplifier.
-    b.title("DCO-1", 4, 94, 2);
-    b.title("DCO-2", 104, 234, 2);
-    b.title("MIXER", 244, 340, 2);
-    b.title("VCF", 350, 470, 2);
-    b.title("VCA", 478, 526, 2);
-    b.caption("RANGE", 27, 40, 18);
-    b.caption("WAVE", 67, 36, 18);
-    b.caption("RANGE", 127, 40, 18);
-    b.caption("WAVE", 167, 28, 18);
-    b.caption("XMOD", 197, 30, 18);
-    b.caption("DCO-1", 267, 36, 18);
-    b.caption("DCO-2", 306, 36, 18);
-    b.caption("HPF", 367, 30, 18);
-    b.caption("CUTOFF", 407, 44, 18);
-    b.caption("RES", 446, 30, 18);
-    b.caption("LEVEL", 497, 38, 18);
-    b.lever("DCO1_Range", 19, 62, range, 37, 14);
-    b.lever("DCO1_Waveform", 59, 62, waves, 77, 12, true);
-    b.lever("DCO2_Range", 119, 62, range, 137, 14);
-    b.lever("DCO2_Waveform", 159, 62, waves, 176, 10, true);
-    b.lever("DCO2_Crossmod", 189, 62, {"OFF", "SYN1", "SYN2", "XMOD"}, 207, 30);
-    b.lever("VCF_HPF", 359, 62, bands, 377, 18);
-    b.slider("Mixer_DCO1", 259, 112, true);
-    b.slider("Mixer_DCO2", 298, 112, true);
-    b.slider("VCF_CutoffF", 399, 112, true);
-    b.slider("VCF_Res", 438, 112, true);
-    b.slider("VCA_Level", 489, 112, true);
-
-    // Tune knobs, at their final places.
-    b.knob(33, 102, "-12", "+12", 19);
-    b.caption("TUNE", 47, 40, 131);
-    b.knob(122, 102, "-12", "+12", 19);
-    b.caption("TUNE", 136, 40, 131);
-    b.knob(182, 102, "-", "+", 9);
-    b.caption("FINE", 196, 40, 131);
-
-    // Middle row: modulation depths, captions below the slots.
-    b.slider("DCO1_LFO", 19, 232, true);
-    b.slider("DCO1_ENV", 58, 232, true);
-    b.slider("DCO2_LFO", 119, 232, true);
-    b.slider("DCO2_ENV", 158, 232, false); // the logo leaves room for the marks only
-    b.slider("Mixer_ENV", 299, 232, true);
-    b.slider("VCF_LFO", 360, 232, true);
-    b.slider("VCF_ENV", 399, 232, true);
-    b.slider("VCF_Keyfollow", 438, 232, false); // the VCA mode marks sit beside it
-    for (auto [text, centre] : {std::pair<const char*, int>{"LFO", 27},
-                                {"ENV", 66},
-                                {"LFO", 127},
-                                {"ENV", 166},
-                                {"ENV", 307},
-                                {"LFO", 368},
-                                {"ENV", 407},
-                                {"KEY", 446}})
-        b.caption(text, centre, 36, 250);
-    b.lever("VCA_Mode", 489, 162, {"ENV", "GATE"}, 463, 25);
-    b.caption("MODE", 497, 38, 140);
-
-    // Lower lever row: dynamics and envelope modes, captions above.
-    for (auto [text, centre] : {std::pair<const char*, int>{"DYN", 27},
-                                {"MODE", 67},
-                                {"DYN", 267},
-                                {"MODE", 307},
-                                {"DYN", 367},
-                                {"MODE", 407},
-                                {"DYN", 497}})
-        b.caption(text, centre, 36, 264);
-    b.lever("DCO_Dynamics", 19, 308, dynamics, 37, 16);
-    b.lever("DCO_Mode", 59, 308, env_mode, 77, 21);
-    b.lever("Mixer_Dynamics", 259, 308, dynamics, 277, 16);
-    b.lever("Mixer_Mode", 299, 308, env_mode, 317, 21);
-    b.lever("VCF_Dynamics", 359, 308, dynamics, 377, 16);
-    b.lever("VCF_Mode", 399, 308, env_mode, 417, 21);
-    b.lever("VCA_Dynamics", 489, 308, dynamics, 507, 16);
-
-    // Bottom row: LFO, the two envelopes and the chorus.
-    b.title("LFO", 2, 110, 327);
-    b.title("ENV-1", 126, 306, 327);
-    b.title("ENV-2", 312, 462, 327);
-    b.title("CHORUS", 466, 527, 327);
-    b.caption("WAVE", 24, 40, 363);
-    b.caption("DELAY", 53, 40, 343);
-    b.caption("RATE", 92, 36, 343);
-    const char* adsr[] = {"A", "D", "S", "R"};
-    for (int i = 0; i < 4; ++i) {
-        b.caption(adsr[i], 143 + 30 * i, 24, 343);
-        b.caption(adsr[i], 323 + 30 * i, 24, 343);
-    }
-    b.caption("KEY", 273, 32, 343);
-    b.caption("KEY", 453, 32, 343);
-    b.lever("LFO_Waveform", 18, 397, {"random", "square", "triangle"}, 3, 12, true);
-    b.slider("LFO_DelayT", 45, 437, true);
-    b.slider("LFO_Rate", 84, 437, true);
-    const char* env1[] = {"ENV1_Attack", "ENV1_Decay", "ENV1_Sustain", "ENV1_Release"};
-    const char* env2[] = {"ENV2_Attack", "ENV2_Decay", "ENV2_Sustain", "ENV2_Release"};
-    for (int i = 0; i < 4; ++i) {
-        b.slider(env1[i], 135 + 30 * i, 437, false);
-        b.slider(env2[i], 315 + 30 * i, 437, false);
-    }
-    b.lever("ENV1_Keyfollow", 265, 418, dynamics, 283, 16);
-    b.lever("ENV2_Keyfollow", 445, 418, dynamics, 463, 16);
-    b.lever("Chorus_Mode", 488, 418, {"OFF", "1", "2"}, 506, 21);
-    return b.plan;
-}
 
 void Draw_Symbol(QPainter& p, const QRect& r, const QString& shape) {
     const double x0 = r.left() + 0.5, x1 = r.right() + 0.5;
@@ -296,11 +182,6 @@ QPixmap Draw_Vorlan_Logo(QSize size) {
     return pic;
 }
 
-const Art_Plan& Editor_Art_Plan() {
-    static const Art_Plan plan = Build_Editor_Plan();
-    return plan;
-}
-
 QFont Art_Font(Art_Text::Kind kind) {
     switch (kind) {
     case Art_Text::Title:
@@ -310,17 +191,6 @@ QFont Art_Font(Art_Text::Kind kind) {
     default:
         return panel_style::Lettering(8, false);
     }
-}
-
-const QPixmap& Editor_Background() {
-    // The name display sits in a dark recess.
-    static const QPixmap pic = Draw_Editor_Panel(Editor_Art_Plan(), QRect(98, 290, 125, 22));
-    return pic;
-}
-
-const QPixmap& Polvane_Logo() {
-    static const QPixmap pic = Draw_Polvane_Logo(QSize(110, 50), "JX-8P  MKS-70");
-    return pic;
 }
 
 const QPixmap& Vorlan_Logo() {

@@ -1,12 +1,12 @@
-// The JX-8P editor's own artwork: its 528x456 background, drawn from a plan of slots, scale
-// marks and lettering that lines up with the controls, and its two logos.
+// What the editors' artwork is drawn with: a plan of slots, scale marks and lettering that lines
+// up with the controls, painted over a panel, and the logos.
 #pragma once
 
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
-#include <initializer_list>
 #include <vector>
 
 class QPainter;
@@ -53,8 +53,8 @@ class Art_Builder {
     void slider(const QString& name, int left, int base, bool numbers, int number_width = 14);
     // A lever with positions 10 pixels apart; lowest is the Top of the first band. Each position
     // gets its mark (text or wave symbol) beside the slot.
-    void lever(const QString& name, int left, int lowest, std::initializer_list<QString> marks,
-               int mark_x, int mark_width, bool symbols = false);
+    void lever(const QString& name, int left, int lowest, const QStringList& marks, int mark_x,
+               int mark_width, bool symbols = false);
     // Value marks around a tune knob body at left, top: the middle above, the ends below.
     void knob(int left, int top, const QString& low, const QString& high, int end_width);
 };
@@ -65,13 +65,10 @@ void Paint_Art_Plan(QPainter& p, const Art_Plan& plan);
 // box, and the plan over them.
 QPixmap Draw_Editor_Panel(const Art_Plan& plan, const QRect& name_recess);
 
-const Art_Plan& Editor_Art_Plan();
 // The font of each kind of lettering.
 QFont Art_Font(Art_Text::Kind kind);
 
-const QPixmap& Editor_Background();
-const QPixmap& Polvane_Logo(); // 110x50
-const QPixmap& Vorlan_Logo();  // 79x14
+const QPixmap& Vorlan_Logo(); // 79x14, on both tone editors
 // The logos at another size, lettered in proportion to their height; under the program's name
 // the synthesizers the window serves.
 QPixmap Draw_Polvane_Logo(QSize size, const QString& models);

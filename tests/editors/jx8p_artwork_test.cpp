@@ -1,5 +1,5 @@
 #include "editors/editor_window.h"
-#include "panel/editor_artwork.h"
+#include "editors/jx8p_artwork.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
 #include "tests/panel/editor_panel_table.h"
