@@ -41,6 +41,9 @@ class Notifier : public QObject {
     // An open dialog shows panel controls of its own (the help window's How-to page): the focus
     // blinker runs again to mark them.
     void blinking_wanted();
+    // The focus mark left an LED, which went dark: the open patch window lights its selected
+    // LEDs again.
+    void led_mark_removed();
 
     // Asks for a window to open without waiting: the file dialog for the mode in FD_Mode, the
     // tone-name dialog.

@@ -131,6 +131,7 @@ QWidget* Make(const fd::Control_Design& d, QWidget& container) {
         label->setEnabled(false);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         FD_Place_Label(*label, d.kind);
+        face->Labels = {label};
         w = face;
         break;
     }

@@ -311,6 +311,8 @@ void Help::build_howto_page() {
         else
             LED_SW.add(c);
     }
+    Tune->Knob_Pointer = Tune_Knopf;
+    Tune_Knopf->Knob_Pointer = Tune_Knopf;
 }
 
 void Help::wire_demo_controls() {

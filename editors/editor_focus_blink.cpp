@@ -41,9 +41,9 @@ void Editor::Blink_Focus() {
     } else if (tag == QLatin1String("kn1") || tag == QLatin1String("kn2") ||
                tag == QLatin1String("kn2f") || tag == QLatin1String("kn2fp") ||
                tag == QLatin1String("knh")) {
-        // The pointer of the focused knob, found in its own window: a closed window is never
-        // brought back by blinking.
-        if (Pic_Box* pointer = knob_pointer_of(current, tag))
+        // The pointer of the focused knob, which lies in the knob's own window: a closed window
+        // is never brought back by blinking.
+        if (Pic_Box* pointer = current->Knob_Pointer)
             pointer->setPicture(Buttons(4 + ph));
     } else if (tag == QLatin1String("led")) {
         current->setPicture(LED(ph));

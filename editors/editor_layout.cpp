@@ -47,12 +47,14 @@ void Editor_Redraw() {
         if (const auto top = jx8p::redraw_top(*row.rule, t[row.rule->p]))
             row.control->setTop(*top);
     // The pointers last, in parameter order: the fine tune's display value stays in Knob_Disp.
-    for (const Editor::Param_Control& row : e.parameter_table()) {
-        if (row.rule->redraw != jx8p::Redraw::Knob)
-            continue;
-        const bool fine = row.rule->kind == jx8p::Kind::Fine_Knob;
-        const int16_t v = t[row.rule->p];
-        Knob_Draw(*e.pointer_of(row.control), fine ? FTune_Disp(v) : Tune_Disp(v), Knob_Centre_Top,
-                  Knob_Centre_Left, fine ? Fine_Degrees : Coarse_Degrees);
-    }
+    for (const Editor::Param_Control& row : e.parameter_table())
+        if (row.rule->redraw == jx8p::Redraw::Knob)
+            Editor_Knob_Draw(row);
+}
+
+void Editor_Knob_Draw(const Editor::Param_Control& knob) {
+    const bool fine = knob.rule->kind == jx8p::Kind::Fine_Knob;
+    const int16_t v = tones().Tone_Data[knob.rule->p];
+    Knob_Draw(*knob.control->Knob_Pointer, fine ? FTune_Disp(v) : Tune_Disp(v), Knob_Centre_Top,
+              Knob_Centre_Left, fine ? Fine_Degrees : Coarse_Degrees);
 }

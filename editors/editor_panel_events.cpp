@@ -70,7 +70,7 @@ void Editor::wire_panel_events() {
         case Kind::Fine_Knob: {
             // Body and pointer handle alike; the pointer is what blinks and turns.
             const bool fine = row.rule->kind == Kind::Fine_Knob;
-            Pic_Box* pointer = pointer_of(c);
+            Pic_Box* pointer = c->Knob_Pointer;
             for (Pic_Box* part : {c, pointer}) {
                 part->LostFocus = [] { Focus_Off(); };
                 part->GotFocus = [pointer] { Control_Got_Focus(pointer); };

@@ -99,16 +99,20 @@ Editor::Editor() {
         setTabOrder(by_tab[i - 1].control, by_tab[i].control);
     setTabOrder(by_tab.back().control, Tone_Name);
 
-    // The pointers sit inside the knobs and take the focus only by a click.
-    auto pointer = [](Pic_Box* knob, const char* name) {
-        auto* c = new Pic_Box(knob, QString::fromLatin1(name), knob->Tag);
-        c->setTabStop(false);
-        c->setGeometry(12, 6, 4, 4);
-        return c;
-    };
-    DCO1_Tune_Knopf = pointer(DCO1_Tune, "DCO1_Tune_Knopf");
-    DCO2_Tune_Knopf = pointer(DCO2_Tune, "DCO2_Tune_Knopf");
-    DCO2_FTune_Knopf = pointer(DCO2_FTune, "DCO2_FTune_Knopf");
+    // The pointers sit inside the knobs, named after them, and take the focus only by a click.
+    for (const Param_Control& row : params_) {
+        if (row.rule->redraw != jx8p::Redraw::Knob)
+            continue;
+        Pic_Box* knob = row.control;
+        auto* pointer = new Pic_Box(knob, knob->Name() + QStringLiteral("_Knopf"), knob->Tag);
+        pointer->setTabStop(false);
+        pointer->setGeometry(12, 6, 4, 4);
+        knob->Knob_Pointer = pointer;
+        pointer->Knob_Pointer = pointer;
+    }
+    DCO1_Tune_Knopf = DCO1_Tune->Knob_Pointer;
+    DCO2_Tune_Knopf = DCO2_Tune->Knob_Pointer;
+    DCO2_FTune_Knopf = DCO2_FTune->Knob_Pointer;
 
     make_common_controls(this);
 
@@ -148,14 +152,6 @@ Editor::Editor() {
         if (app().Open_Dialog != QLatin1String("Help"))
             Tone_Name->setText(tones().Tone_Name_Text);
     });
-}
-
-Pic_Box* Editor::pointer_of(Pic_Box* knob) const {
-    if (knob == DCO1_Tune)
-        return DCO1_Tune_Knopf;
-    if (knob == DCO2_Tune)
-        return DCO2_Tune_Knopf;
-    return knob == DCO2_FTune ? DCO2_FTune_Knopf : nullptr;
 }
 
 const Editor::Param_Control* Editor::row_of(int p) const {

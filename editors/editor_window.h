@@ -86,8 +86,6 @@ class Editor : public Form, public Editor_Common_Controls {
     std::vector<Pic_Box*> parameter_controls() const;
     // The row of parameter p, else null.
     const Param_Control* row_of(int p) const;
-    // The pointer inside a knob body.
-    Pic_Box* pointer_of(Pic_Box* knob) const;
 
     // The knob bodies, logos, sequence buttons, keyboard picture and name box: placed at `loaded`
     // by the picture set-up, moved to `shown` by the layout.

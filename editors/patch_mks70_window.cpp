@@ -101,14 +101,18 @@ Patch_MKS70::Patch_MKS70() {
         default:
             break;
         }
-        QWidget* parent = this;
+        Pic_Box* owner = nullptr;
         if (d.kind == Kind::Pointer || d.kind == Kind::Button_Label) {
             // A pointer lies inside the knob body named before it, a label inside its button.
-            const QString owner = d.kind == Kind::Pointer ? name.chopped(6) : name.chopped(4);
-            parent = find_control(this, owner);
+            owner = find_control(this, d.kind == Kind::Pointer ? name.chopped(6) : name.chopped(4));
         }
+        QWidget* parent = owner ? static_cast<QWidget*>(owner) : this;
         auto* c = new Pic_Box(parent, name, QString::fromLatin1(d.tag), d.index);
         c->setGeometry(place);
+        if (d.kind == Kind::Pointer) {
+            owner->Knob_Pointer = c;
+            c->Knob_Pointer = c;
+        }
         // Only the unison detune knob edits anything: the other panel controls take no focus,
         // so Tab never stops on a control that could not show its mark.
         const bool detune = name.startsWith(QLatin1String("UDTune"));

@@ -91,12 +91,19 @@ Patch::Patch() {
             setTabOrder(previous, c);
         previous = c;
     }
+    UDTune->Knob_Pointer = UDTune_Knopf;
+    UDTune_Knopf->Knob_Pointer = UDTune_Knopf;
     wire_events();
     close_on_esc();
 
     connect(&notifier(), &Notifier::tone_changed, this, [this] {
         if (is_loaded())
             Redraw();
+    });
+    // The selected LEDs stay lit when the focus mark leaves an LED, of this window or another.
+    connect(&notifier(), &Notifier::led_mark_removed, this, [this] {
+        if (is_loaded())
+            Relight_Selected_Leds();
     });
     // Its edits are the JX-8P's: with another synthesizer they would go out for the wrong model.
     connect(&notifier(), &Notifier::synth_selected, this, [this] {
@@ -198,11 +205,15 @@ void Patch::Patch_Pics() {
         c->setTop(d.top);
         c->resize(d.width, d.height);
     }
+    Relight_Selected_Leds();
+}
+
+void Patch::Relight_Selected_Leds() {
     const auto& e = editors();
-    if (Key_Mode.contains(e.Key_Mode_Index))
-        Key_Mode(e.Key_Mode_Index).setPicture(LED(1));
     if (After_Touch.contains(e.After_Touch_Index))
         After_Touch(e.After_Touch_Index).setPicture(LED(1));
+    if (Key_Mode.contains(e.Key_Mode_Index))
+        Key_Mode(e.Key_Mode_Index).setPicture(LED(1));
 }
 
 void Patch::Redraw() {
@@ -239,8 +250,8 @@ void Patch::Redraw() {
                 *mark = &group(group.contains(lit) ? lit : 0);
         }
     }
-    Knob_Draw(QStringLiteral("kn2fp"), patch::Knob_Centre_Top, patch::Knob_Centre_Left,
-              patch::Knob_Degrees);
+    Knob_Draw(*UDTune_Knopf, FTune_Disp(pd[patch::Unison_Detune]), patch::Knob_Centre_Top,
+              patch::Knob_Centre_Left, patch::Knob_Degrees);
 }
 
 void Patch::Patch_Set_Param(int p, int v) {

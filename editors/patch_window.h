@@ -45,6 +45,8 @@ class Patch : public Form {
   private:
     // The control of a row of patch::controls().
     Pic_Box* control(const patch::Control& d) const;
+    // Lights the LED of each row that the patch selects.
+    void Relight_Selected_Leds();
     void wire_events();
     Pic_Array& leds(patch::Led_Row row);
     int& lit_index(patch::Led_Row row);

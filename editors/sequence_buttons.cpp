@@ -9,6 +9,11 @@
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
 
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 Pic_Box* plain(QWidget* parent, const char* name, int w, int h) {
@@ -27,6 +32,26 @@ Pic_Box* label(Pic_Box* button, const char* name) {
     return c;
 }
 
+// Both tone editors show the labels of their sequence buttons at one place: a press on a button
+// of either editor moves that button's label on every editor.
+void share_label(Pic_Box* button, Pic_Box* label) {
+    struct Made {
+        QPointer<Pic_Box> button;
+        QPointer<Pic_Box> label;
+    };
+    static std::vector<Made> made;
+    made.erase(std::remove_if(made.begin(), made.end(), [](const Made& m) { return !m.button; }),
+               made.end());
+    for (const Made& m : made) {
+        if (m.button->Name() != button->Name())
+            continue;
+        m.button->Labels.push_back(label);
+        button->Labels.push_back(m.label);
+    }
+    button->Labels.push_back(label);
+    made.push_back({button, label});
+}
+
 } // namespace
 
 void Editor_Common_Controls::make_common_controls(QWidget* editor) {
@@ -37,6 +62,8 @@ void Editor_Common_Controls::make_common_controls(QWidget* editor) {
         framed->setBorder(true);
     ED_Seq_Start_Pic = label(ED_Seq_Start, "ED_Seq_Start_Pic");
     ED_Seq_Stop_Pic = label(ED_Seq_Stop, "ED_Seq_Stop_Pic");
+    share_label(ED_Seq_Start, ED_Seq_Start_Pic);
+    share_label(ED_Seq_Stop, ED_Seq_Stop_Pic);
     Pic_Polvane = plain(editor, "Pic_Polvane", 110, 50);
     Pic_Vorlan = plain(editor, "Pic_Vorlan", 79, 14);
 }

@@ -103,6 +103,7 @@ Oscillator::Oscillator() {
         b->setBorder(true);
         label = picture(b, (std::string(name) + "_Pic").c_str());
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b->Labels = {label};
         return b;
     };
     Osc_Start = button("Osc_Start", Osc_Start_Pic);

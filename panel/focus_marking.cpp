@@ -1,6 +1,7 @@
 #include "panel/focus_marking.h"
 
 #include "core/editor_state.h"
+#include "core/notifier.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
 #include "panel/picture_store.h"
@@ -9,41 +10,15 @@
 
 namespace {
 
-const char* pointer_name(const QString& tag) {
-    if (tag == QLatin1String("kn1"))
-        return "DCO1_Tune_Knopf";
-    if (tag == QLatin1String("kn2"))
-        return "DCO2_Tune_Knopf";
-    if (tag == QLatin1String("kn2f"))
-        return "DCO2_FTune_Knopf";
-    if (tag == QLatin1String("kn2fp"))
-        return "UDTune_Knopf";
-    if (tag == QLatin1String("knh"))
-        return "Tune_Knopf";
-    return nullptr;
-}
-
-void relight_patch_leds() {
-    QWidget* patch = find_loaded_form(QStringLiteral("Patch"));
-    if (!patch)
-        return;
-    if (Pic_Box* at =
-            find_control(patch, QStringLiteral("After_Touch"), editors().After_Touch_Index))
-        at->setPicture(LED(1));
-    if (Pic_Box* km = find_control(patch, QStringLiteral("Key_Mode"), editors().Key_Mode_Index))
-        km->setPicture(LED(1));
+// A knob's body and its pointer carry the knob's tag and mark its focus on the pointer.
+bool is_knob_tag(const QString& tag_lower) {
+    for (const char* knob : {"kn1", "kn2", "kn2f", "kn2fp", "knh"})
+        if (tag_lower == QLatin1String(knob))
+            return true;
+    return false;
 }
 
 } // namespace
-
-Pic_Box* knob_pointer_of(Pic_Box* control, const QString& tag_lower) {
-    const char* name = pointer_name(tag_lower);
-    if (!control || !name)
-        return nullptr;
-    if (control->Name() == QLatin1String(name))
-        return control;
-    return find_control(owning_form(control), QString::fromLatin1(name));
-}
 
 void Control_Got_Focus(Pic_Box* current) {
     if (auto* window = qobject_cast<Form*>(owning_form(current)))
@@ -67,12 +42,13 @@ void Focus_Off() {
         c->setPicture(Buttons(2));
     } else if (tag == QLatin1String("bm")) {
         c->setPicture(Buttons(6));
-    } else if (Pic_Box* pointer = knob_pointer_of(c, tag)) {
-        pointer->setPicture(Buttons(4));
+    } else if (is_knob_tag(tag)) {
+        if (Pic_Box* pointer = c->Knob_Pointer)
+            pointer->setPicture(Buttons(4));
     } else if (tag == QLatin1String("led")) {
         c->setPicture(LED(0));
         if (editors().Patch_Window_Open == Flag_On)
-            relight_patch_leds();
+            emit notifier().led_mark_removed();
     }
     s.Knob_Last_X = 0;
 }

@@ -6,19 +6,13 @@
 #pragma once
 
 class Pic_Box;
-class QString;
 
 // Gives `Current_Control` its normal picture by its tag (compared ignoring
-// case), relights the patch window's selected LEDs for an LED, and resets
-// `Knob_Last_X`. Does nothing while no control has the focus.
+// case), has the open patch window light its selected LEDs again after an
+// LED, and resets `Knob_Last_X`. Does nothing while no control has the focus.
 void Focus_Off();
 
 // A panel control got the focus: its window is activated first (Qt hands the focus to a clicked
 // control before the window's activation runs, which would take the mark off it), the control
 // marked so far loses its mark, and `current` becomes `Current_Control`.
 void Control_Got_Focus(Pic_Box* current);
-
-// The pointer that shows the focus of a knob with this tag: the control itself
-// when it is that pointer, else the pointer of that name in the control's own
-// window. Null when there is none.
-Pic_Box* knob_pointer_of(Pic_Box* control, const QString& tag_lower);

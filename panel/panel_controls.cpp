@@ -3,18 +3,6 @@
 #include "platform/forms.h"
 #include "platform/pic_box.h"
 
-#include <QApplication>
-
-QWidget* find_loaded_form(const QString& name) {
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* f = qobject_cast<Form*>(w);
-        if (f && f->is_loaded() &&
-            (f->objectName() == name || QLatin1String(f->metaObject()->className()) == name))
-            return f;
-    }
-    return nullptr;
-}
-
 Pic_Box* live_control(Pic_Box* control) {
     if (!control)
         return nullptr;

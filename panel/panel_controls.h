@@ -1,6 +1,6 @@
-// Reaching the controls of a window by name without creating the window, for
-// the code that only marks, moves or redraws controls of windows that may be
-// closed.
+// Reaching panel controls without creating their window: for the code that
+// only marks, moves or redraws controls of windows that may be closed, and for
+// the windows that find their own controls by name.
 #pragma once
 
 #include <QString>
@@ -11,9 +11,6 @@ class QWidget;
 // The control while the window it belongs to is loaded, else null: a closed
 // window's control is no longer referred to, even before Qt has deleted it.
 Pic_Box* live_control(Pic_Box* control);
-
-// The loaded window (Form) whose class or object name is `name`, or null.
-QWidget* find_loaded_form(const QString& name);
 
 // The Form a control belongs to, or null.
 QWidget* owning_form(QWidget* control);

@@ -4,50 +4,17 @@
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
 
-#include <array>
-
 namespace {
 
-// The buttons whose label moves with the face; any other button only changes
-// its face.
-constexpr std::array<const char*, 13> labelled_buttons = {
-    "FD_Button_Delete",   "FD_Button_Newdir",    "FD_Button_Updir",    "Seq_Start",
-    "Seq_Stop",           "ED_Seq_Start",        "ED_Seq_Stop",        "FD_SEQ_Button_Start",
-    "FD_SEQ_Button_Stop", "FD_SYX_Button_Start", "FD_SYX_Button_Stop", "Osc_Start",
-    "Osc_Stop",
-};
-
-void place_label(QWidget* window, const QString& label_name, int offset) {
-    if (Pic_Box* label = find_control(window, label_name)) {
-        label->setTop(offset);
-        label->setLeft(offset);
-    }
-}
-
-void move_label(Pic_Box& button, int offset) {
-    const QString name = button.Name();
-    bool listed = false;
-    for (const char* n : labelled_buttons)
-        listed = listed || name == QLatin1String(n);
-    if (!listed)
-        return;
-    const QString label = name + QStringLiteral("_Pic");
-    if (name == QLatin1String("ED_Seq_Start") || name == QLatin1String("ED_Seq_Stop")) {
-        // Both tone editors show the same sequence buttons.
-        place_label(find_loaded_form(QStringLiteral("Editor")), label, offset);
-        place_label(find_loaded_form(QStringLiteral("Editor_Juno")), label, offset);
-        return;
-    }
-    place_label(&button, label, offset);
-}
-
-void move_dialog_label(Pic_Box& button, int left, int top) {
-    const QString name = button.Name();
-    if (name != QLatin1String("FD_Button_Ok") && name != QLatin1String("FD_Button_Cancel"))
-        return;
-    if (Pic_Box* label = find_control(&button, name + QStringLiteral("_Pic"))) {
-        label->setLeft(left);
-        label->setTop(top);
+// The labels its window gave the button move with its face; a button without any (the
+// sequencer's New, which its window draws itself) only changes its face. A label of a window
+// that has closed is left alone.
+void move_labels(Pic_Box& button, int left, int top) {
+    for (const QPointer<Pic_Box>& label : button.Labels) {
+        if (Pic_Box* shown = live_control(label.data())) {
+            shown->setTop(top);
+            shown->setLeft(left);
+        }
     }
 }
 
@@ -61,22 +28,22 @@ bool tag_is_zero(const Pic_Box& box) {
 
 void Button_Down(Pic_Box& button) {
     button.setPicture(Button_Dn3D());
-    move_label(button, 4);
+    move_labels(button, 4, 4);
 }
 
 void Button_Up(Pic_Box& button) {
     button.setPicture(Button_Up3D());
-    move_label(button, 3);
+    move_labels(button, 3, 3);
 }
 
 void Button_Dlg_Down(Pic_Box& button) {
     button.setPicture(Dlg2_Dn());
-    move_dialog_label(button, 7, 6);
+    move_labels(button, 7, 6);
 }
 
 void Button_Dlg_Up(Pic_Box& button) {
     button.setPicture(Dlg2_Up());
-    move_dialog_label(button, 6, 5);
+    move_labels(button, 6, 5);
 }
 
 void CB_Click(Pic_Box& box) {

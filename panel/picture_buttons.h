@@ -1,7 +1,8 @@
 // Push buttons, check boxes and option boxes drawn from pictures. A button is
-// a face with a label picture inside it named like the button plus "_Pic"; a
-// check box keeps its state in its Tag ("0" off, "3" on), an option-group
-// member too ("0", "1"). Disabling keeps the Tag, so the state survives.
+// a face with a label picture inside it, which its window gives it as its
+// Labels; a check box keeps its state in its Tag ("0" off, "3" on), an
+// option-group member too ("0", "1"). Disabling keeps the Tag, so the state
+// survives.
 #pragma once
 
 #include "platform/pic_box.h"
@@ -9,8 +10,8 @@
 class Pic_Array;
 
 // Pressed and released looks of the small 3D buttons: the face picture, and
-// for the buttons that carry a label the label at 4,4 pressed and 3,3
-// released ("ED_Seq_Start" and "ED_Seq_Stop" move the label on both editors).
+// the button's labels at 4,4 pressed and 3,3 released (a tone editor's
+// sequence button has the labels of that button on both editors).
 void Button_Down(Pic_Box& button);
 void Button_Up(Pic_Box& button);
 

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class Pic_Box : public QWidget {
     Q_OBJECT
@@ -23,6 +25,11 @@ class Pic_Box : public QWidget {
     // Place in a control array, -1 when the control is not in one.
     int Index = -1;
     int HelpContextID = 0;
+    // Given by the window that builds the control, for the code the panels share: the pointer
+    // that shows a knob's value and its focus mark (on the knob's body and on the pointer itself),
+    // and the pictures that move with a button's face as it is pressed and released.
+    QPointer<Pic_Box> Knob_Pointer;
+    std::vector<QPointer<Pic_Box>> Labels;
 
     // Pixel geometry inside the container's client area (inside its border).
     int Left() const;

@@ -184,6 +184,7 @@ Sequencer::Sequencer() {
         Pic_Box* b = picture(this, QString::fromLatin1(name), -1, left, 170, 20, 20);
         label = picture(b, QString::fromLatin1(name) + QStringLiteral("_Pic"), -1, 3, 3, 14, 14);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b->Labels = {label};
         return b;
     };
     Seq_Start = transport("Seq_Start", 158, Seq_Start_Pic);

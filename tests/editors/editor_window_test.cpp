@@ -502,6 +502,8 @@ TEST_F(EditorWindow, BlinkerServesOtherPanelWindowsWhileTheEditorIsHidden) {
     };
     for (const Case& c : cases) {
         auto* box = new Pic_Box(&juno, c.name, c.tag);
+        if (c.tag == QLatin1String("kn2fp"))
+            box->Knob_Pointer = box; // a pointer, as the window that builds one marks it
         box->HelpContextID = 2;
         panel().Current_Control = box;
         editors().Blink_Phase = 0;

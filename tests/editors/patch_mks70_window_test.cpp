@@ -9,6 +9,7 @@
 #include "core/value_display.h"
 #include "editors/editor_window.h"
 #include "editors/patch_mks70_window.h"
+#include "editors/patch_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_state.h"
@@ -283,7 +284,7 @@ TEST_F(MKS70Window, ItsKnobBlinksOnItsOwnPointerAndNeverLoadsTheJx8pWindow) {
     ed.Timer1.fire();
     Focus_Off();
     EXPECT_TRUE(shows(w.UDTune_Knopf, Buttons(4)));
-    EXPECT_EQ(find_loaded_form("Patch"), nullptr);
+    EXPECT_EQ(loaded_form<Patch>(), nullptr);
     // The panel's other controls take no focus.
     for (const char* name : {"UL_Balance", "Chromatic_Shift", "Portamento", "Bend_range"})
         EXPECT_EQ(find_control(&w, name)->focusPolicy(), Qt::NoFocus) << name;

@@ -14,6 +14,7 @@
 #include "dialogs/file_dialog.h"
 #include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
+#include "editors/patch_mks70_window.h"
 #include "editors/patch_window.h"
 #include "panel/focus_marking.h"
 #include "panel/panel_controls.h"
@@ -90,7 +91,7 @@ TEST(PatchRedraw, LeversSlidersSelectorsAndKnob) {
 
 TEST(PatchRedraw, AClosedPatchWindowStaysClosed) {
     Patch_Redraw();
-    EXPECT_EQ(find_loaded_form("Patch"), nullptr);
+    EXPECT_EQ(loaded_form<Patch>(), nullptr);
 }
 
 class PatchWindow : public Panel_Window_Fixture {
@@ -135,7 +136,7 @@ TEST_F(PatchWindow, ToneMenuOpensItOnlyForTheJx8p) {
             EXPECT_EQ(boxes.calls[0].style, 48);
             EXPECT_EQ(boxes.calls[0].title, "Polvane") << "the program's own title";
         }
-        EXPECT_EQ(find_loaded_form("Patch_MKS70"), nullptr) << "nothing opens the MKS-70 window";
+        EXPECT_EQ(loaded_form<Patch_MKS70>(), nullptr) << "nothing opens the MKS-70 window";
         unload_form<Patch>();
     }
     EXPECT_FALSE(menu_item("Menu_Tone_Patch")->isEnabled()) << "greyed for the Alpha Juno";
@@ -726,7 +727,7 @@ TEST_F(PatchWindow, AClosedWindowIsNeverBroughtBack) {
         Synth_Select();
         Tone_New();
         EXPECT_EQ(loaded_form<Patch>(), nullptr);
-        EXPECT_EQ(find_loaded_form("Patch"), nullptr);
+        EXPECT_EQ(loaded_form<Patch>(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

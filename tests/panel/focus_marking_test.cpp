@@ -111,7 +111,7 @@ TEST(FocusOff, LedWithThePatchWindowClosedOnlyGoesDark) {
     editors().Patch_Window_Open = 0;
     Focus_Off();
     EXPECT_TRUE(shows(&led, LED(0)));
-    EXPECT_EQ(find_loaded_form("Patch"), nullptr);
+    EXPECT_EQ(loaded_form<Patch>(), nullptr);
 }
 
 TEST(FocusOff, PatchKnobNeverOpensThePatchWindow) {
@@ -120,7 +120,7 @@ TEST(FocusOff, PatchKnobNeverOpensThePatchWindow) {
     panel().Current_Control = &knob;
     const int widgets = QApplication::allWidgets().size();
     Focus_Off();
-    EXPECT_EQ(find_loaded_form("Patch"), nullptr);
+    EXPECT_EQ(loaded_form<Patch>(), nullptr);
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
 }
 

@@ -224,31 +224,29 @@ TEST(EditorRedraw, BytesAboveTheRangeLeaveTheRedrawLeversInPlace) {
 TEST(KnobDraw, PointersAndDisplayValue) {
     Editor& e = form<Editor>();
     const struct {
-        const char* tag;
         int p;
         int v;
-        int step;
         Pic_Box* Editor::*pointer;
         int left;
         int top;
         double disp;
     } cases[] = {
-        {"kn1", 13, 56, 12, &Editor::DCO1_Tune_Knopf, 12, 5, 0},
-        {"kn1", 13, 71, 12, &Editor::DCO1_Tune_Knopf, 12, 5, 0},
-        {"kn1", 13, 0, 12, &Editor::DCO1_Tune_Knopf, 9, 14, -12},
-        {"KN1", 13, 120, 12, &Editor::DCO1_Tune_Knopf, 15, 14, 12},
-        {"kn2", 19, 112, 12, &Editor::DCO2_Tune_Knopf, 16, 13, 10},
-        {"Kn2F", 20, 63, 3, &Editor::DCO2_FTune_Knopf, 12, 5, 0},
-        {"kn2f", 20, 64, 3, &Editor::DCO2_FTune_Knopf, 12, 5, 0},
-        {"kn2f", 20, 0, 3, &Editor::DCO2_FTune_Knopf, 9, 14, -50},
-        {"kn2f", 20, 127, 3, &Editor::DCO2_FTune_Knopf, 15, 14, 50},
+        {13, 56, &Editor::DCO1_Tune_Knopf, 12, 5, 0},
+        {13, 71, &Editor::DCO1_Tune_Knopf, 12, 5, 0},
+        {13, 0, &Editor::DCO1_Tune_Knopf, 9, 14, -12},
+        {13, 120, &Editor::DCO1_Tune_Knopf, 15, 14, 12},
+        {19, 112, &Editor::DCO2_Tune_Knopf, 16, 13, 10},
+        {20, 63, &Editor::DCO2_FTune_Knopf, 12, 5, 0},
+        {20, 64, &Editor::DCO2_FTune_Knopf, 12, 5, 0},
+        {20, 0, &Editor::DCO2_FTune_Knopf, 9, 14, -50},
+        {20, 127, &Editor::DCO2_FTune_Knopf, 15, 14, 50},
     };
     for (const auto& c : cases) {
         tones().Tone_Data[c.p] = uint8_t(c.v);
-        Knob_Draw(c.tag, 10, 12, int16_t(c.step));
-        EXPECT_EQ((e.*c.pointer)->Left(), c.left) << c.tag << " " << c.v;
-        EXPECT_EQ((e.*c.pointer)->Top(), c.top) << c.tag << " " << c.v;
-        EXPECT_EQ(panel().Knob_Disp, c.disp) << c.tag << " " << c.v;
+        Editor_Knob_Draw(*e.row_of(c.p));
+        EXPECT_EQ((e.*c.pointer)->Left(), c.left) << c.p << " " << c.v;
+        EXPECT_EQ((e.*c.pointer)->Top(), c.top) << c.p << " " << c.v;
+        EXPECT_EQ(panel().Knob_Disp, c.disp) << c.p << " " << c.v;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "editors/editor_juno_window.h"
 #include "editors/editor_window.h"
 #include "panel/picture_buttons.h"
 #include "panel/picture_store.h"
@@ -19,6 +20,7 @@ TEST(PictureButtons, PressAndReleaseMoveTheLabelOfListedButtons) {
         Pic_Box label(&face, QString::fromLatin1(name) + "_Pic");
         label.setLeft(3);
         label.setTop(3);
+        face.Labels = {&label}; // as the window that builds the button gives it
         Button_Down(face);
         EXPECT_TRUE(shows(face, Button_Dn3D())) << name;
         EXPECT_EQ(label.pos() - QPoint(1, 1), QPoint(4, 4)) << name;
@@ -37,7 +39,7 @@ TEST(PictureButtons, UnlistedButtonChangesOnlyItsFace) {
     Button_Down(face);
     EXPECT_TRUE(shows(face, Button_Dn3D()));
     EXPECT_EQ(QPoint(label.Left(), label.Top()), QPoint(3, 3));
-    // Case counts in the names.
+    // Nor does a button with a listed name in another case, which no window gives a label.
     Pic_Box lower(&window, "seq_start");
     Pic_Box lower_label(&lower, "seq_start_Pic");
     lower_label.setLeft(3);
@@ -55,11 +57,31 @@ TEST(PictureButtons, EditorSequenceButtonsMoveTheLabelOfTheEditor) {
     EXPECT_EQ(QPoint(e.ED_Seq_Start_Pic->Left(), e.ED_Seq_Start_Pic->Top()), QPoint(3, 3));
 }
 
+TEST(PictureButtons, EitherEditorsSequenceButtonMovesItsLabelOnBothEditors) {
+    Editor& jx = form<Editor>();
+    Editor_Juno& juno = form<Editor_Juno>();
+    auto at = [](const Pic_Box* label) { return QPoint(label->Left(), label->Top()); };
+    Button_Down(*juno.ED_Seq_Start);
+    EXPECT_EQ(at(juno.ED_Seq_Start_Pic), QPoint(4, 4));
+    EXPECT_EQ(at(jx.ED_Seq_Start_Pic), QPoint(4, 4));
+    EXPECT_EQ(at(jx.ED_Seq_Stop_Pic), QPoint(3, 3)) << "only the labels of the pressed button";
+    Button_Up(*juno.ED_Seq_Start);
+    EXPECT_EQ(at(jx.ED_Seq_Start_Pic), QPoint(3, 3));
+
+    Button_Down(*jx.ED_Seq_Stop);
+    EXPECT_EQ(at(juno.ED_Seq_Stop_Pic), QPoint(4, 4));
+    EXPECT_EQ(at(juno.ED_Seq_Start_Pic), QPoint(3, 3));
+    Button_Up(*jx.ED_Seq_Stop);
+    EXPECT_EQ(at(juno.ED_Seq_Stop_Pic), QPoint(3, 3));
+    EXPECT_EQ(at(jx.ED_Seq_Stop_Pic), QPoint(3, 3));
+}
+
 TEST(PictureButtons, DialogOkAndCancel) {
     QWidget window;
     for (const char* name : {"FD_Button_Ok", "FD_Button_Cancel"}) {
         Pic_Box face(&window, name);
         Pic_Box label(&face, QString::fromLatin1(name) + "_Pic");
+        face.Labels = {&label};
         Button_Dlg_Up(face);
         EXPECT_TRUE(shows(face, Dlg2_Up()));
         EXPECT_EQ(QPoint(label.Left(), label.Top()), QPoint(6, 5)) << name;
