@@ -580,15 +580,12 @@ void Help::Demo_Got_Focus(Pic_Box* current, const char* hint) {
 void Help::Demo_Focus_Off() {
     Panel_State& pn = panel();
     if (Pic_Box* c = live_control(pn.Current_Control.data())) {
+        // Its own rules, the tag compared exactly: the other panels' knobs keep their pictures.
         const QString& tag = c->Tag;
-        if (tag == QLatin1String("bl"))
-            c->setPicture(Buttons(0));
-        else if (tag == QLatin1String("br"))
-            c->setPicture(Buttons(2));
-        else if (tag == QLatin1String("bm"))
-            c->setPicture(Buttons(6));
+        if (tag == QLatin1String("bl") || tag == QLatin1String("br") || tag == QLatin1String("bm"))
+            c->setPicture(*Normal_Picture(*c));
         else if (tag == QLatin1String("knh"))
-            Tune_Knopf->setPicture(Buttons(4));
+            Tune_Knopf->setPicture(*Normal_Picture(*Tune_Knopf));
         else if (tag == QLatin1String("led"))
             c->setPicture(LED(1)); // the marked light of a selector is its lit one
     }

@@ -43,7 +43,7 @@ Editor_Juno::Editor_Juno() {
         auto* box = new Pic_Box(this, QString::fromLatin1(f.name), QString::fromLatin1(f.tag));
         box->setFocusPolicy(Qt::NoFocus);
         box->setGeometry(f.left, f.top, juno::Control_Size, juno::Control_Size);
-        box->setPicture(Buttons(box->Tag == QLatin1String("bl") ? 0 : 6));
+        box->setPicture(*Normal_Picture(*box));
         furniture[i] = box;
     }
     Mixer_DCO1 = furniture[0];

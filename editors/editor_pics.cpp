@@ -1,6 +1,7 @@
 #include "editors/editor_layout.h"
 
 #include "editors/editor_window.h"
+#include "panel/focus_marking.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
 
@@ -15,17 +16,6 @@ void Place(Pic_Box* c, int left, int top, int width, int height) {
     c->setWidth(width);
 }
 
-// The normal picture of a control by its tag.
-const QPixmap& normal_picture(const QString& tag) {
-    if (tag == QLatin1String("bl"))
-        return Buttons(0);
-    if (tag == QLatin1String("br"))
-        return Buttons(2);
-    if (tag == QLatin1String("bm"))
-        return Buttons(6);
-    return Buttons(8);
-}
-
 } // namespace
 
 void Editor_Pics() {
@@ -36,13 +26,15 @@ void Editor_Pics() {
     e.ED_Seq_Stop->setPicture(Button_Up3D());
     // Sliders and levers at the lowest stop of their travel, the value 0; knob bodies below.
     for (const Editor::Param_Control& row : e.parameter_table()) {
-        row.control->setPicture(normal_picture(row.control->Tag));
+        row.control->setPicture(*Normal_Picture(*row.control));
         if (row.rule->redraw != jx8p::Redraw::Knob)
             Place(row.control, row.rule->left, row.rule->bottom, jx8p::Cap_Size, jx8p::Cap_Size);
     }
-    for (Pic_Box* pointer : {e.DCO1_Tune_Knopf, e.DCO2_Tune_Knopf, e.DCO2_FTune_Knopf}) {
-        pointer->setPicture(Buttons(4));
-        Place(pointer, 12, 6, 4, 4);
+    for (const Editor::Param_Control& row : e.parameter_table()) {
+        if (Pic_Box* pointer = row.control->Knob_Pointer) {
+            pointer->setPicture(*Normal_Picture(*pointer));
+            Place(pointer, 12, 6, 4, 4);
+        }
     }
     for (const Editor::Fixed_Control& f : e.fixed_table()) {
         if (auto* box = qobject_cast<Pic_Box*>(f.control))

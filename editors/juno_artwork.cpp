@@ -2,6 +2,7 @@
 
 #include "editors/editor_juno_window.h"
 #include "editors/juno_rules.h"
+#include "panel/focus_marking.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
 
@@ -178,7 +179,7 @@ void Juno_Pics(Editor_Juno& w) {
     w.ED_Seq_Stop_Pic->setPicture(Stop_Disabled());
     w.PictureEnv->move(0, 136);
     for (const Editor_Juno::Param_Control& row : w.parameter_table())
-        row.control->setPicture(Buttons(row.rule->kind == juno::Kind::Lever ? 0 : 6));
+        row.control->setPicture(*Normal_Picture(*row.control));
     for (const juno::Place& place : juno::fixed_places()) {
         const QString name = QLatin1String(place.name);
         if (name == QLatin1String("PictureEnv"))

@@ -30,25 +30,6 @@ mks70::Patch_Bytes& patch_bytes() {
     return editors().MKS70_Patch_Data;
 }
 
-// The store picture a picture control shows at load; none for the tone buttons and labels,
-// which their own steps dress.
-const QPixmap* normal_picture(Kind kind) {
-    switch (kind) {
-    case Kind::Led:
-        return &LED(0);
-    case Kind::Knob:
-        return &Buttons(8);
-    case Kind::Pointer:
-        return &Buttons(4);
-    case Kind::Slider:
-        return &Buttons(6);
-    case Kind::Lever:
-        return &Buttons(2);
-    default:
-        return nullptr;
-    }
-}
-
 QComboBox* make_list(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
@@ -210,10 +191,11 @@ void Patch_MKS70::Form_QueryUnload(int&) {
 
 void Patch_MKS70::MKS70_Pics() {
     for (const mks70::Control& d : mks70::controls()) {
-        const QPixmap* picture = normal_picture(d.kind);
+        // The tone buttons and their labels have no tag: their own steps dress them.
+        Pic_Box* c = find_control(this, QString::fromLatin1(d.name), d.index);
+        const QPixmap* picture = c ? Normal_Picture(*c) : nullptr;
         if (!picture)
             continue;
-        Pic_Box* c = find_control(this, QString::fromLatin1(d.name), d.index);
         c->setPicture(*picture);
         c->setLeft(d.left);
         c->setTop(d.top);

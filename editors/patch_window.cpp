@@ -36,23 +36,6 @@ int pressed(int p) {
     return jx8p::clamp_byte(byte(p));
 }
 
-const QPixmap& normal_picture(Kind kind) {
-    switch (kind) {
-    case Kind::Slider:
-        return Buttons(6);
-    case Kind::Lever:
-    case Kind::Switch:
-        return Buttons(2);
-    case Kind::Knob:
-        return Buttons(8);
-    case Kind::Pointer:
-        return Buttons(4);
-    case Kind::Led:
-        break;
-    }
-    return LED(0);
-}
-
 // Handlers that send MIDI let events run: the window may have been closed meanwhile.
 bool gone(const QPointer<Patch>& self) {
     return !self || !self->is_loaded();
@@ -200,7 +183,7 @@ Pic_Box* Patch::control(const patch::Control& d) const {
 void Patch::Patch_Pics() {
     for (const patch::Control& d : patch::controls()) {
         Pic_Box* c = control(d);
-        c->setPicture(normal_picture(d.kind));
+        c->setPicture(*Normal_Picture(*c));
         c->setLeft(d.left);
         c->setTop(d.top);
         c->resize(d.width, d.height);

@@ -20,6 +20,21 @@ bool is_knob_tag(const QString& tag_lower) {
 
 } // namespace
 
+const QPixmap* Normal_Picture(const Pic_Box& control) {
+    const QString tag = control.Tag.toLower();
+    if (tag == QLatin1String("bl"))
+        return &Buttons(0);
+    if (tag == QLatin1String("br"))
+        return &Buttons(2);
+    if (tag == QLatin1String("bm"))
+        return &Buttons(6);
+    if (tag == QLatin1String("led"))
+        return &LED(0);
+    if (is_knob_tag(tag))
+        return &Buttons(control.Knob_Pointer == &control ? 4 : 8);
+    return nullptr;
+}
+
 void Control_Got_Focus(Pic_Box* current) {
     if (auto* window = qobject_cast<Form*>(owning_form(current)))
         window->activate_now();
@@ -36,19 +51,10 @@ void Focus_Off() {
     if (!c)
         return;
     const QString tag = c->Tag.toLower();
-    if (tag == QLatin1String("bl")) {
-        c->setPicture(Buttons(0));
-    } else if (tag == QLatin1String("br")) {
-        c->setPicture(Buttons(2));
-    } else if (tag == QLatin1String("bm")) {
-        c->setPicture(Buttons(6));
-    } else if (is_knob_tag(tag)) {
-        if (Pic_Box* pointer = c->Knob_Pointer)
-            pointer->setPicture(Buttons(4));
-    } else if (tag == QLatin1String("led")) {
-        c->setPicture(LED(0));
-        if (editors().Patch_Window_Open == Flag_On)
-            emit notifier().led_mark_removed();
-    }
+    Pic_Box* marked = is_knob_tag(tag) ? c->Knob_Pointer.data() : c;
+    if (const QPixmap* normal = marked ? Normal_Picture(*marked) : nullptr)
+        marked->setPicture(*normal);
+    if (tag == QLatin1String("led") && editors().Patch_Window_Open == Flag_On)
+        emit notifier().led_mark_removed();
     s.Knob_Last_X = 0;
 }

@@ -6,6 +6,13 @@
 #pragma once
 
 class Pic_Box;
+class QPixmap;
+
+// The picture a panel control shows while it carries no focus mark, by its tag
+// (compared ignoring case): a lever's cap ("bl", "br"), a slider's ("bm"), a
+// dark LED ("led"), and for the knob tags the dot on the knob's pointer and the
+// body elsewhere. Null for any other tag.
+const QPixmap* Normal_Picture(const Pic_Box& control);
 
 // Gives `Current_Control` its normal picture by its tag (compared ignoring
 // case), has the open patch window light its selected LEDs again after an
