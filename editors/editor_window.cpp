@@ -154,13 +154,6 @@ Editor::Editor() {
     });
 }
 
-const Editor::Param_Control* Editor::row_of(int p) const {
-    for (const Param_Control& row : params_)
-        if (row.rule->p == p)
-            return &row;
-    return nullptr;
-}
-
 std::vector<Pic_Box*> Editor::parameter_controls() const {
     std::vector<Pic_Box*> out;
     out.reserve(params_.size());

@@ -84,8 +84,6 @@ class Editor : public Form, public Editor_Common_Controls {
     };
     const std::vector<Param_Control>& parameter_table() const { return params_; }
     std::vector<Pic_Box*> parameter_controls() const;
-    // The row of parameter p, else null.
-    const Param_Control* row_of(int p) const;
 
     // The knob bodies, logos, sequence buttons, keyboard picture and name box: placed at `loaded`
     // by the picture set-up, moved to `shown` by the layout.

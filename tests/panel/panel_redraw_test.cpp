@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -241,9 +242,14 @@ TEST(KnobDraw, PointersAndDisplayValue) {
         {20, 0, &Editor::DCO2_FTune_Knopf, 9, 14, -50},
         {20, 127, &Editor::DCO2_FTune_Knopf, 15, 14, 50},
     };
+    auto row_of = [&e](int p) {
+        const auto& rows = e.parameter_table();
+        return *std::find_if(rows.begin(), rows.end(),
+                             [p](const Editor::Param_Control& row) { return row.rule->p == p; });
+    };
     for (const auto& c : cases) {
         tones().Tone_Data[c.p] = uint8_t(c.v);
-        Editor_Knob_Draw(*e.row_of(c.p));
+        Editor_Knob_Draw(row_of(c.p));
         EXPECT_EQ((e.*c.pointer)->Left(), c.left) << c.p << " " << c.v;
         EXPECT_EQ((e.*c.pointer)->Top(), c.top) << c.p << " " << c.v;
         EXPECT_EQ(panel().Knob_Disp, c.disp) << c.p << " " << c.v;
