@@ -124,14 +124,14 @@ Polvane::Polvane() {
         if (now && now == menuBar())
             Keys_Off_Idle_Menu_Bar_Later();
     });
-    Seq_Clock().onTick = [] { Seq_Tmr_Timer(); };
+    Seq_Tmr().onTick = [] { Seq_Tmr_Timer(); };
 }
 
 // The program's clocks show what this window holds: they end with it.
 Polvane::~Polvane() {
     // The widgets going down with the window move the focus: nothing of this window may hear it.
     disconnect(qApp, nullptr, this, nullptr);
-    Seq_Clock().setEnabled(false);
+    Seq_Tmr().setEnabled(false);
     Timer_Display().setEnabled(false);
 }
 
@@ -534,7 +534,7 @@ void Polvane::MDIForm_QueryUnload(int& cancel) {
     auto& s = seq();
     auto& t = tones();
     if (s.Seq_Running == Flag_On)
-        Seq_Stop(Seq_Output::Keep_Open);
+        Seq_Playback_Stop(Seq_Output::Keep_Open);
     else
         MIDI_All_Notes_Off();
     if (s.Seq_Window_Open == Flag_On)
@@ -569,7 +569,7 @@ void Polvane::MDIForm_Unload() {
     Timer_Display().setEnabled(false);
     if (Editor* e = loaded_form<Editor>())
         e->Timer1.setEnabled(false);
-    Seq_Clock().setEnabled(false);
+    Seq_Tmr().setEnabled(false);
     // Without a settings path the start-up stopped before reading the settings: keep the file.
     if (!app().INI_Path.isEmpty())
         Settings_Save();

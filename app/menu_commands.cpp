@@ -82,7 +82,7 @@ void Menu_File_Osc_SaveAs_Click() {
 
 void Menu_MIDI_CloseOutput_Click() {
     if (seq().Seq_Running == Flag_On) {
-        Seq_Stop(Seq_Output::Close);
+        Seq_Playback_Stop(Seq_Output::Close);
         Draw_Editor_Start_Released();
     } else
         MIDI_All_Notes_Off();
@@ -91,7 +91,7 @@ void Menu_MIDI_CloseOutput_Click() {
 
 void Menu_MIDI_Setup_Click() {
     if (midi().MIDI_Out_Enabled == 1 && seq().Seq_Running == Flag_On)
-        Seq_Stop(Seq_Output::Keep_Open);
+        Seq_Playback_Stop(Seq_Output::Keep_Open);
     if (app().Open_Dialog.isEmpty())
         MIDI_Setup_Open();
 }
@@ -193,7 +193,7 @@ void Menu_Tone_Receive_Click() {
 void Menu_File_SYX_Click() {
     if (seq().Seq_Running != Flag_On)
         return;
-    Seq_Stop(Seq_Output::Close);
+    Seq_Playback_Stop(Seq_Output::Close);
     Draw_Editor_Start_Released();
 }
 

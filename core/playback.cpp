@@ -17,27 +17,27 @@ constexpr int First_Interval = 250;
 
 } // namespace
 
-VbTimer& Seq_Clock() {
+VbTimer& Seq_Tmr() {
     // Made with the application and gone with it.
-    static QPointer<VbTimer> clock;
-    if (!clock)
-        clock = new VbTimer(First_Interval, false, QCoreApplication::instance());
-    return *clock;
+    static QPointer<VbTimer> timer;
+    if (!timer)
+        timer = new VbTimer(First_Interval, false, QCoreApplication::instance());
+    return *timer;
 }
 
-void Seq_Start(int first_step) {
+void Seq_Playback_Start(int first_step) {
     MIDI_Out_Open();
     auto& s = seq();
     s.Seq_Step = static_cast<int16_t>(first_step);
     midi().Seq_Msg.status = midi_note_on_status();
-    Seq_Clock().setEnabled(true);
+    Seq_Tmr().setEnabled(true);
     s.Seq_Running = Flag_On;
     emit notifier().playback_started();
 }
 
-void Seq_Stop(Seq_Output output) {
+void Seq_Playback_Stop(Seq_Output output) {
     auto& s = seq();
-    Seq_Clock().setEnabled(false);
+    Seq_Tmr().setEnabled(false);
     s.Seq_Step = 0;
     MIDI_All_Notes_Off();
     if (output == Seq_Output::Close)
@@ -47,7 +47,7 @@ void Seq_Stop(Seq_Output output) {
 }
 
 void Seq_Set_Interval(int tempo) {
-    Seq_Clock().setInterval(Seq_Interval(tempo));
+    Seq_Tmr().setInterval(Seq_Interval(tempo));
 }
 
 void Seq_Send_Rows(int first_cell) {
@@ -69,6 +69,6 @@ void Seq_Send_Rows(int first_cell) {
 }
 
 void playback_reset() {
-    Seq_Clock().setEnabled(false);
-    Seq_Clock().setInterval(First_Interval);
+    Seq_Tmr().setEnabled(false);
+    Seq_Tmr().setInterval(First_Interval);
 }

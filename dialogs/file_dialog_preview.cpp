@@ -191,11 +191,11 @@ void File_Dlg::FD_Stop_MouseUp(Pic_Box* stop, Pic_Box* start) {
 }
 
 void FD_Seq_Start() {
-    Seq_Start(0);
+    Seq_Playback_Start(0);
 }
 
 void FD_Seq_Stop() {
-    Seq_Stop(Seq_Output::Close);
+    Seq_Playback_Stop(Seq_Output::Close);
 }
 
 void File_Dlg::Draw_Seq_Preview() {

@@ -135,12 +135,12 @@ void ED_Seq_Start_MouseUp(const Sequence_Buttons& c, bool click_follows) {
 void ED_Seq_Start_Click() {
     if (!Seq_Can_Start())
         return;
-    Seq_Start(0);
+    Seq_Playback_Start(0);
 }
 
 void ED_Seq_Stop_Click(const Sequence_Buttons& c) {
     c.Keys_Pic->setPicture(Buttons(9));
-    Seq_Stop(Seq_Output::Close);
+    Seq_Playback_Stop(Seq_Output::Close);
 }
 
 void ED_Seq_Stop_MouseDown(const Sequence_Buttons& c) {

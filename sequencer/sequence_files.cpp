@@ -137,8 +137,8 @@ int Seq_Ask_Save() {
 void Seq_Clear() {
     auto& s = seq();
     // A cleared sequence counts as stopped, so the clock stops with it and the notes end.
-    if (Seq_Clock().isEnabled())
-        Seq_Stop(Seq_Output::Keep_Open);
+    if (Seq_Tmr().isEnabled())
+        Seq_Playback_Stop(Seq_Output::Keep_Open);
     for (auto& cell : s.Seq_Data)
         cell = 0;
     s.Seq_Saved = Flag_On;

@@ -31,7 +31,7 @@ void Seq_Tmr_Timer() {
         if (midi().MIDI_Out_Enabled == 1)
             Seq_Send_Rows(s.Seq_Row);
         // An error report lets events run: a stop in there has set the position already.
-        stopped = !Seq_Clock().isEnabled();
+        stopped = !Seq_Tmr().isEnabled();
     });
     if (stopped)
         return;

@@ -311,7 +311,7 @@ void Sequencer::Form_Load() {
 
 void Sequencer::Form_QueryUnload(int&) {
     auto& s = seq();
-    ::Seq_Stop(Seq_Output::Close);
+    Seq_Playback_Stop(Seq_Output::Close);
     Seq_SendAllNotesOff();
     s.Seq_Range_Index = static_cast<int16_t>(std::max(0, Seq_Range->currentIndex()));
     if (app().Save_Positions) {
@@ -532,7 +532,7 @@ void Sequencer::Seq_Start_Click() {
         return;
     }
     Lights_Off();
-    ::Seq_Start(seq().Seq_Direction == 1 ? 7 : 0);
+    Seq_Playback_Start(seq().Seq_Direction == 1 ? 7 : 0);
 }
 
 void Sequencer::Seq_Stop_MouseDown(int, int, float, float) {
@@ -544,7 +544,7 @@ void Sequencer::Seq_Stop_MouseUp(int, int, float, float) {
 }
 
 void Sequencer::Seq_Stop_Click() {
-    ::Seq_Stop(Seq_Output::Close);
+    Seq_Playback_Stop(Seq_Output::Close);
 }
 
 void Sequencer::Lights_Off() {

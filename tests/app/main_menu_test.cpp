@@ -272,7 +272,7 @@ TEST_F(Main_Menu, MidiCommandsStopAPlayingSequenceAndLeaveTheOutputClosed) {
             MIDI_Out_Open();
             seq().Seq_Running = 255;
             seq().Seq_Step = 5;
-            Seq_Clock().setEnabled(true);
+            Seq_Tmr().setEnabled(true);
             e.ED_Seq_Start_Pic->move(4, 4);
         }
         rec.events.clear();
@@ -281,7 +281,7 @@ TEST_F(Main_Menu, MidiCommandsStopAPlayingSequenceAndLeaveTheOutputClosed) {
                                            : menu_item("Menu_MIDI_Setup"))
             ->trigger();
         EXPECT_EQ(seq().Seq_Running, 0);
-        EXPECT_FALSE(Seq_Clock().isEnabled());
+        EXPECT_FALSE(Seq_Tmr().isEnabled());
         if (r.playing)
             EXPECT_EQ(seq().Seq_Step, 0);
         EXPECT_EQ(midi().MIDI_Out_Handle, -1);

@@ -543,16 +543,16 @@ TEST_F(Tone_Files, OpenCommandAsksThenShowsTheDialog) {
 TEST_F(Tone_Files, OpeningTheToneMenuStopsAPlayingSequence) {
     auto& s = seq();
     s.Seq_Step = 5;
-    Seq_Clock().setEnabled(true);
+    Seq_Tmr().setEnabled(true);
     s.Seq_Running = 0;
     Menu_File_SYX_Click();
     EXPECT_EQ(s.Seq_Step, 5);
-    EXPECT_TRUE(Seq_Clock().isEnabled());
+    EXPECT_TRUE(Seq_Tmr().isEnabled());
 
     s.Seq_Running = 255;
     form<Editor>().ED_Seq_Start_Pic->move(4, 4);
     emit main_menu("Menu_File_SYX")->aboutToShow();
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(s.Seq_Step, 0);
     EXPECT_EQ(s.Seq_Running, 0);
     EXPECT_EQ(form<Editor>().ED_Seq_Start_Pic->pos(), QPoint(3, 3));

@@ -1193,14 +1193,14 @@ TEST_F(File_Dialog, SequencePreviewPlaysAndTheStopButtonStopsIt) {
     press_file(d, "beat.seq");
     Polvane& w = polvane();
     EXPECT_EQ(seq().Seq_Running, 255);
-    EXPECT_TRUE(Seq_Clock().isEnabled());
+    EXPECT_TRUE(Seq_Tmr().isEnabled());
     // A started sequence keeps its Start button pressed.
     EXPECT_EQ(QPoint(d.FD_SEQ_Button_Start_Pic->Left(), d.FD_SEQ_Button_Start_Pic->Top()),
               QPoint(4, 4));
 
     click(d.FD_SEQ_Button_Stop);
     EXPECT_EQ(seq().Seq_Running, 0);
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(QPoint(d.FD_SEQ_Button_Start_Pic->Left(), d.FD_SEQ_Button_Start_Pic->Top()),
               QPoint(3, 3));
 
@@ -1208,7 +1208,7 @@ TEST_F(File_Dialog, SequencePreviewPlaysAndTheStopButtonStopsIt) {
     click(d.FD_SEQ_Button_Start);
     EXPECT_EQ(seq().Seq_Running, 255);
     d.FD_Button_Cancel_Click();
-    EXPECT_TRUE(Seq_Clock().isEnabled());
+    EXPECT_TRUE(Seq_Tmr().isEnabled());
 }
 
 // A preview of a sequence stops the playing one first, and closing the output lets events run:
@@ -1226,7 +1226,7 @@ TEST_F(File_Dialog, EscDuringThePreviewsStopStartsNothingAfterTheClose) {
     EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
     EXPECT_EQ(seq().Seq_Data[9], 127);
     EXPECT_EQ(seq().Seq_Running, 0);
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
 }
 
 // A press that no click follows starts nothing: the Start face comes back up, as the editors' and

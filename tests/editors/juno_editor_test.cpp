@@ -661,19 +661,19 @@ TEST_F(JunoSequenceButtons, AKeyboardClickOnAPortThatCannotOpenGivesOneMessage) 
 
 TEST_F(JunoSequenceButtons, StartAndStopPlayTheSequenceWithoutTheSequencerWindow) {
     click(ed->ED_Seq_Start);
-    EXPECT_FALSE(Seq_Clock().isEnabled()) << "a new sequence does not start";
+    EXPECT_FALSE(Seq_Tmr().isEnabled()) << "a new sequence does not start";
     EXPECT_EQ(face(ed->ED_Seq_Start), Button_Up3D().cacheKey());
 
     seq().Seq_Saved = 0;
     click(ed->ED_Seq_Start);
-    EXPECT_TRUE(Seq_Clock().isEnabled());
+    EXPECT_TRUE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 255);
     EXPECT_EQ(face(ed->ED_Seq_Start), Button_Dn3D().cacheKey());
     EXPECT_EQ(QPoint(ed->ED_Seq_Start_Pic->Left(), ed->ED_Seq_Start_Pic->Top()), QPoint(4, 4));
 
     seq().Seq_Step = 5;
     click(ed->ED_Seq_Stop);
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 0);
     EXPECT_EQ(seq().Seq_Step, 0);
     EXPECT_EQ(midi().MIDI_Out_Handle, -1);
@@ -712,7 +712,7 @@ TEST_F(JunoSequenceButtons, BothStartFacesComeUpWhereverPlaybackStops) {
         ASSERT_EQ(seq().Seq_Running, 255);
         jx.ED_Seq_Start->setPicture(Button_Dn3D()); // pressed there before the switch
         w.stop();
-        EXPECT_FALSE(Seq_Clock().isEnabled());
+        EXPECT_FALSE(Seq_Tmr().isEnabled());
         EXPECT_EQ(face(ed->ED_Seq_Start), Button_Up3D().cacheKey());
         EXPECT_EQ(face(jx.ED_Seq_Start), Button_Up3D().cacheKey());
         EXPECT_EQ(QPoint(ed->ED_Seq_Start_Pic->Left(), ed->ED_Seq_Start_Pic->Top()), QPoint(3, 3));

@@ -75,19 +75,19 @@ TEST_F(EditorSequenceButtons, AFailingChordGivesOneReport) {
 
 TEST_F(EditorSequenceButtons, StartPlaysOnlyASequenceThatCanStart) {
     click(editor().ED_Seq_Start);
-    EXPECT_FALSE(Seq_Clock().isEnabled()) << "a new sequence does not start";
+    EXPECT_FALSE(Seq_Tmr().isEnabled()) << "a new sequence does not start";
     EXPECT_EQ(key(editor().ED_Seq_Start), Button_Up3D().cacheKey());
 
     seq().Seq_Saved = 0; // the matrix was edited
     midi().Seq_Msg.status = 0xB0;
     click(editor().ED_Seq_Start);
-    EXPECT_TRUE(Seq_Clock().isEnabled());
+    EXPECT_TRUE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 255);
     EXPECT_EQ(midi().Seq_Msg.status, 0x90);
     EXPECT_EQ(key(editor().ED_Seq_Start), Button_Dn3D().cacheKey());
 
     click(editor().ED_Seq_Stop);
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 0);
     EXPECT_EQ(key(editor().ED_Seq_Start), Button_Up3D().cacheKey());
     EXPECT_EQ(midi().MIDI_Out_Handle, -1);
@@ -101,7 +101,7 @@ TEST_F(EditorSequenceButtons, StartPressedWithoutAClickComesBackUp) {
     QTest::mousePress(editor().ED_Seq_Start, Qt::LeftButton, Qt::NoModifier, {5, 5});
     QTest::mouseRelease(editor().ED_Seq_Start, Qt::LeftButton, Qt::NoModifier, {60, 60});
     EXPECT_EQ(key(editor().ED_Seq_Start), Button_Up3D().cacheKey());
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
 }
 
 } // namespace

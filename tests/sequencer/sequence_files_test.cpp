@@ -91,7 +91,7 @@ TEST_F(SequenceFiles, WrittenSequenceReopensAsItWas) {
     EXPECT_EQ(s.Seq_Path, path("Song.seq"));
     EXPECT_EQ(s.Seq_File_Loaded, 255);
     EXPECT_EQ(recent().Recent_Seq[0], path("Song.seq"));
-    EXPECT_EQ(Seq_Clock().interval(), 77);
+    EXPECT_EQ(Seq_Tmr().interval(), 77);
     EXPECT_TRUE(boxes.calls.empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(SequenceFiles, ForeignValuesOpenSafelyWithTheWindowOpen) {
         ASSERT_TRUE(SEQ_Load(path("f.seq"), "Open")) << c.tempo << "/" << c.base;
         EXPECT_EQ(seq().Seq_Tempo_Value, c.shown_tempo) << c.tempo;
         EXPECT_EQ(w.Seq_Tempo->value(), c.shown_tempo) << c.tempo;
-        EXPECT_EQ(Seq_Clock().interval(), c.interval) << c.tempo;
+        EXPECT_EQ(Seq_Tmr().interval(), c.interval) << c.tempo;
         EXPECT_EQ(w.Seq_Range->currentIndex(), c.range) << c.base;
         EXPECT_EQ(w.Seq_Trans->currentIndex(), c.trans) << c.base;
         EXPECT_EQ(seq().Seq_Base_Note, c.base_after) << c.base;
@@ -358,9 +358,9 @@ TEST_F(SequenceFiles, RecentEntryOfAGoneFileSaysSoBeforeAnyQuestion) {
 TEST_F(SequenceFiles, ClearingAPlayingSequenceStopsIt) {
     seq().Seq_Data[3] = 127;
     seq().Seq_Running = 255;
-    Seq_Clock().setEnabled(true);
+    Seq_Tmr().setEnabled(true);
     Seq_Clear();
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 0);
     EXPECT_EQ(seq().Seq_Data[3], 0);
     EXPECT_EQ(seq().Seq_Saved, 255);
@@ -378,16 +378,16 @@ TEST_F(SequenceFiles, ClearingWithTheWindowOpenShowsANewSequence) {
     ASSERT_TRUE(SEQ_Load(path("fast.seq"), "Soundcheck"));
     seq().Seq_Saved = 0;
     QTest::mouseClick(w.Seq_Start, Qt::LeftButton, Qt::NoModifier, {5, 5});
-    ASSERT_TRUE(Seq_Clock().isEnabled());
+    ASSERT_TRUE(Seq_Tmr().isEnabled());
     ASSERT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Dn3D().cacheKey());
 
     Seq_Clear();
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
     EXPECT_EQ(form<Editor>().ED_Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
     EXPECT_EQ(seq().Seq_Tempo_Value, 30);
     EXPECT_EQ(w.Seq_Tempo->value(), 30);
-    EXPECT_EQ(Seq_Clock().interval(), 250);
+    EXPECT_EQ(Seq_Tmr().interval(), 250);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(SequencerWindow, LoadsWithItsLayoutAndSettings) {
     EXPECT_EQ(seq().Seq_Base_Note, 60);
     EXPECT_EQ(w.Seq_Tempo->value(), 60);
     EXPECT_EQ(w.Seq_Tempo_Label->text(), "60");
-    EXPECT_EQ(Seq_Clock().interval(), 125);
+    EXPECT_EQ(Seq_Tmr().interval(), 125);
     EXPECT_EQ(w.Seq_Mode(), 0);
     EXPECT_EQ(w.Seq_Keys(1).Tag, "b");
     EXPECT_EQ(w.Seq_Keys(12).Tag, "w");
@@ -186,13 +186,13 @@ TEST_F(SequencerWindow, StartPlaysAndStopEndsPlayback) {
     seq().Seq_Data[13 * 2 + 12] = 127; // step 2, bottom row
     click(&w.Seq_Directions(1), Qt::LeftButton, {3, 3});
     click(w.Seq_Start, Qt::LeftButton, {5, 5});
-    EXPECT_TRUE(Seq_Clock().isEnabled());
+    EXPECT_TRUE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 255);
     EXPECT_EQ(seq().Seq_Step, 7) << "backward starts at the last step";
     EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Dn3D().cacheKey());
 
     click(w.Seq_Stop, Qt::LeftButton, {5, 5});
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 0);
     EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
     EXPECT_EQ(form<Editor>().ED_Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
@@ -207,22 +207,22 @@ TEST_F(SequencerWindow, StartPressedWithoutAClickComesBackUp) {
     QTest::mouseRelease(w.Seq_Start, Qt::LeftButton, Qt::NoModifier, {40, 5});
     EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
     EXPECT_EQ(form<Editor>().ED_Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
 
     midi().MIDI_Out_Enabled = 0;
     click(w.Seq_Start, Qt::LeftButton, {5, 5});
     EXPECT_EQ(w.Seq_Start->Picture().cacheKey(), Button_Up3D().cacheKey());
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
 }
 
 TEST_F(SequencerWindow, ClosingStopsPlaybackAndClampsTheRememberedPosition) {
     Sequencer& w = form<Sequencer>();
     click(w.Seq_Start, Qt::LeftButton, {5, 5});
-    ASSERT_TRUE(Seq_Clock().isEnabled());
+    ASSERT_TRUE(Seq_Tmr().isEnabled());
     menu_item("Menu_Windows_SavePos")->setChecked(true);
     w.frame()->move(5000, 40);
     ASSERT_TRUE(unload_form<Sequencer>());
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
     EXPECT_EQ(seq().Seq_Running, 0);
     EXPECT_EQ(seq().Seq_Window_Open, 0);
     EXPECT_EQ(seq().Seq_Left, 32767);
@@ -317,14 +317,14 @@ TEST_F(SequencerWindow, NewAsksForAnUnsavedSequenceAndAlwaysStops) {
         seq().Seq_Data[20] = 127;
         seq().Seq_Saved = c.saved;
         w.Seq_Start_Click();
-        ASSERT_TRUE(Seq_Clock().isEnabled());
+        ASSERT_TRUE(Seq_Tmr().isEnabled());
         boxes.calls.clear();
         if (c.answer)
             boxes.answer(c.answer);
         if (c.answer == vbYes)
             answer_file_dialog({});
         click(w.Seq_New, Qt::LeftButton, {5, 5});
-        EXPECT_FALSE(Seq_Clock().isEnabled()) << int(c.saved) << "/" << c.answer;
+        EXPECT_FALSE(Seq_Tmr().isEnabled()) << int(c.saved) << "/" << c.answer;
         EXPECT_EQ(seq().Seq_Running, 0);
         EXPECT_EQ(seq().Seq_Data[20], c.cleared ? 0 : 127) << int(c.saved) << "/" << c.answer;
         ASSERT_EQ(int(boxes.calls.size()), c.boxes);
@@ -366,8 +366,8 @@ TEST_F(SequencerWindow, TicksPlayPingPongFromAClosedWindow) {
     ASSERT_EQ(loaded_form<Sequencer>(), nullptr);
     MIDI_Out_Open();
     seq().Seq_Running = 255;
-    Seq_Clock().setEnabled(true);
-    Seq_Clock().fire();
+    Seq_Tmr().setEnabled(true);
+    Seq_Tmr().fire();
     Sequencer* w = loaded_form<Sequencer>();
     ASSERT_NE(w, nullptr) << "the first tick reads the mode buttons of a loaded window";
     EXPECT_EQ(seq().Seq_Base_Note, 40) << "the window's load keeps the transposition";
@@ -377,7 +377,7 @@ TEST_F(SequencerWindow, TicksPlayPingPongFromAClosedWindow) {
     click(&w->Seq_Directions(2), Qt::LeftButton, {3, 3});
     rec.events.clear();
     for (int i = 0; i < 16; ++i)
-        Seq_Clock().fire();
+        Seq_Tmr().fire();
     const auto sent = notes();
     ASSERT_EQ(sent.size(), 16u * 13u);
     EXPECT_EQ(played_steps(sent, 52),
@@ -392,10 +392,10 @@ TEST_F(SequencerWindow, NoTickPlaysUnderAnOpenMessageBox) {
     form<Sequencer>();
     MIDI_Out_Open();
     seq().Seq_Running = 255;
-    Seq_Clock().setEnabled(true);
+    Seq_Tmr().setEnabled(true);
     rec.events.clear();
     set_msgbox_presenter([](const MsgBox_Call&) {
-        Seq_Clock().fire(); // the timer comes due while the box waits
+        Seq_Tmr().fire(); // the timer comes due while the box waits
         return vbOK;
     });
     MsgBox("File not found: x.seq");
@@ -430,16 +430,16 @@ TEST_F(SequencerWindow, AFailingOutputStopsTheStepAfterOneReport) {
     rec.send_results = {-5, -5, -5, -5};
     rec.events.clear();
     seq().Seq_Running = 255;
-    Seq_Clock().setEnabled(true);
-    Seq_Clock().fire();
+    Seq_Tmr().setEnabled(true);
+    Seq_Tmr().fire();
     EXPECT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(rec.send_results.size(), 3u) << "one note tried, then the step ended";
 
     // A failure that switches output off: the rest of the run goes on silently.
     boxes.calls.clear();
     rec.send_results = {7};
-    Seq_Clock().fire();
-    Seq_Clock().fire();
+    Seq_Tmr().fire();
+    Seq_Tmr().fire();
     EXPECT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
     EXPECT_EQ(seq().Seq_Step, 3) << "the steps go on without sound";
@@ -464,12 +464,12 @@ TEST_F(SequencerWindow, ItsCloseBoxClosesItAndStopsPlayback) {
     Sequencer* w = loaded_form<Sequencer>();
     ASSERT_NE(w, nullptr);
     seq().Seq_Running = 255;
-    Seq_Clock().setEnabled(true);
+    Seq_Tmr().setEnabled(true);
     ASSERT_TRUE(click_close_box(w->sub_window())) << "the title bar shows no close box";
     EXPECT_EQ(loaded_form<Sequencer>(), nullptr);
     EXPECT_EQ(seq().Seq_Window_Open, 0);
     EXPECT_EQ(seq().Seq_Running, 0);
-    EXPECT_FALSE(Seq_Clock().isEnabled());
+    EXPECT_FALSE(Seq_Tmr().isEnabled());
 }
 
 } // namespace
