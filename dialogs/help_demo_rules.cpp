@@ -71,7 +71,7 @@ int Lever_Top_For(int v) {
 }
 
 int Slider_Top_For(int v) {
-    return jx8p::slider_top(Slider_Bottom, v);
+    return jx8p::cap_top(Slider_Bottom, v);
 }
 
 PointerPos Knob_Pointer_For(int semitones) {

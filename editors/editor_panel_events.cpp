@@ -130,7 +130,7 @@ void Editor::Switch_Drag(const Param_Control& row, float Y) {
 }
 
 void Editor::Slider_Position(const Param_Control& row) {
-    row.control->setTop(jx8p::slider_top(row.rule->bottom, stored(row.rule->p)));
+    row.control->setTop(jx8p::cap_top(row.rule->bottom, stored(row.rule->p)));
 }
 
 void Editor::Switch_Position(const Param_Control& row) {

@@ -122,7 +122,7 @@ const Control* control_named(std::string_view name) {
 std::optional<int> redraw_top(const Control& c, int v) {
     switch (c.redraw) {
     case Redraw::Slider:
-        return slider_top(c.bottom, v);
+        return Slider_Top(static_cast<int16_t>(c.p), static_cast<int16_t>(v));
     case Redraw::Row_A_Lever:
         return Switch_Top_A(static_cast<int16_t>(v));
     case Redraw::Row_B_Lever:
@@ -160,7 +160,7 @@ Display_Class display_class(int p) {
 int16_t Slider_Top(int16_t p, int16_t v) {
     const jx8p::Control* c = jx8p::control_of_param(p);
     const int base = c && c->kind == jx8p::Kind::Slider ? c->bottom : 0;
-    return static_cast<int16_t>(jx8p::slider_top(base, v));
+    return static_cast<int16_t>(jx8p::cap_top(base, v));
 }
 
 int16_t Switch_Top_A(int16_t v) {

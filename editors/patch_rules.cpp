@@ -10,7 +10,6 @@ namespace patch {
 
 namespace {
 
-constexpr int Slider_Bottom = 108;
 constexpr int Slider_Page_Step = 10;
 constexpr int Range_Top = 28;
 constexpr int Range_Bottom = 58;
@@ -110,10 +109,6 @@ Led_Key led_key(Led_Row row, int lit_index, int other_index, int key, bool shift
 
 int slider_key_value(int stored, int key) {
     return jx8p::slider_key_value(stored, key, Slider_Page_Step).value_or(clamp_byte(stored));
-}
-
-int slider_top(int v) {
-    return jx8p::slider_top(Slider_Bottom, v);
 }
 
 std::optional<Direction> lever_key_direction(int key) {

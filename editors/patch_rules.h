@@ -22,6 +22,9 @@ constexpr int After_Touch = 4;
 constexpr int Bend_LFO = 5;
 constexpr int Unison_Detune = 6;
 
+// Both sliders' caps stand at this Top for 0 and rise 80 pixels to 127.
+constexpr int Slider_Bottom = 108;
+
 // The window's client area in pixels; the background fills it.
 constexpr int Panel_Width = 288;
 constexpr int Panel_Height = 169;
@@ -96,9 +99,6 @@ Led_Key led_key(Led_Row row, int lit_index, int other_index, int key, bool shift
 // Every key yields a value: the keys of the rule step it (Page Up and Down by 10), any other key
 // keeps it; the window stores, shows and sends it in every case.
 int slider_key_value(int stored, int key);
-
-// The cap's Top for a byte: 108 at 0, 28 at 127.
-int slider_top(int v);
 
 // --- Lever Pitch_Bend_Range: four positions 10 pixels apart, 32 a step ---
 

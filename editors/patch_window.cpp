@@ -264,7 +264,7 @@ void Patch::Slider_Drag(Pic_Box* control, int p, float Y) {
 }
 
 void Patch::Slider_Set_Pos(Pic_Box* control, int p) {
-    control->setTop(patch::slider_top(byte(p)));
+    control->setTop(jx8p::cap_top(patch::Slider_Bottom, byte(p)));
 }
 
 void Patch::Switch_Move(int direction, Pic_Box* control, int p) {

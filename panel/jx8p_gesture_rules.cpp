@@ -97,7 +97,7 @@ bool switch_drag_sends(int last_param, int last_value, int p, int d) {
     return last_param == p && std::abs(last_value - d) > 4;
 }
 
-int slider_top(int bottom, int v) {
+int cap_top(int bottom, int v) {
     return bottom - v * 80 / 127;
 }
 

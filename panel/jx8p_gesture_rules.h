@@ -43,8 +43,9 @@ int switch_drag_value(int stored, double y);
 // A lever drag sends only when the same lever moved by more than 4 since the last drag event.
 bool switch_drag_sends(int last_param, int last_value, int p, int d);
 
-// Top of a slider cap for a byte.
-int slider_top(int bottom, int v);
+// Top of a slider cap for a byte, the cap standing at `bottom` for 0: 80 pixels of travel over
+// 0..127, truncated.
+int cap_top(int bottom, int v);
 
 // Top of a lever of `stops` positions whose highest stop is `top`, for a byte; empty where the
 // lever stays where it is.

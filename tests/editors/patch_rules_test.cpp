@@ -113,11 +113,11 @@ TEST(PatchSliderKey, EveryKeyGivesAValueToStoreShowAndSend) {
 }
 
 TEST(PatchSliderTop, AgreesWithTheRedrawOverTheWholeByteRange) {
-    EXPECT_EQ(slider_top(0), 108);
-    EXPECT_EQ(slider_top(127), 28);
+    EXPECT_EQ(jx8p::cap_top(Slider_Bottom, 0), 108);
+    EXPECT_EQ(jx8p::cap_top(Slider_Bottom, 127), 28);
     for (int v = 0; v <= 127; ++v) {
-        EXPECT_EQ(slider_top(v), patch_param_pos(Portamento_Time, v));
-        EXPECT_EQ(slider_top(v), patch_param_pos(Bend_LFO, v));
+        EXPECT_EQ(jx8p::cap_top(Slider_Bottom, v), patch_param_pos(Portamento_Time, v));
+        EXPECT_EQ(jx8p::cap_top(Slider_Bottom, v), patch_param_pos(Bend_LFO, v));
     }
 }
 

@@ -70,10 +70,10 @@ TEST(SwitchDrag, RoundsHalfToEvenAndSendsOnlyOnAJumpOfTheSameLever) {
 }
 
 TEST(SliderTop, EightyPixelsOfTravel) {
-    EXPECT_EQ(slider_top(232, 0), 232);
-    EXPECT_EQ(slider_top(232, 127), 152);
-    EXPECT_EQ(slider_top(112, 64), 72);
-    EXPECT_EQ(slider_top(437, 1), 437);
+    EXPECT_EQ(cap_top(232, 0), 232);
+    EXPECT_EQ(cap_top(232, 127), 152);
+    EXPECT_EQ(cap_top(112, 64), 72);
+    EXPECT_EQ(cap_top(437, 1), 437);
 }
 
 TEST(CoarseKnobKeys, SemitoneStepsClampedToAnOctave) {
