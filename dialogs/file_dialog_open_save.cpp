@@ -103,7 +103,7 @@ QString File_Dlg::In_File_List(const QString& file) const {
 }
 
 void File_Dlg::Open_Chosen(fd::Mode mode, const QString& name, const QString& path) {
-    if (fd::Has_Wildcard(s(name)) || !fd::File_Exists(s(path)))
+    if (fd::Has_Wildcard(s(name)) || !fd::Is_File(s(path)))
         return;
     const bool tone = mode == fd::Mode::Open_SYX;
     const QPointer<File_Dlg> self(this);
@@ -136,7 +136,7 @@ void File_Dlg::Save_Chosen(fd::Mode mode, const QString& name) {
 void File_Dlg::Tone_Save(const QString& target) {
     File_Dialog_State& st = fd_state();
     bool write = true;
-    if (fd::File_Exists(s(target)))
+    if (fd::Is_File(s(target)))
         write = MsgBox("File exists: " + target + " Overwrite?", vbYesNo + vbCritical,
                        "Write TONE file") == vbYes;
     if (write) {
@@ -159,8 +159,8 @@ void File_Dlg::Tone_Save(const QString& target) {
 void File_Dlg::Seq_Save(const QString& target) {
     File_Dialog_State& st = fd_state();
     const QPointer<File_Dlg> self(this);
-    if (fd::File_Exists(s(target)) && MsgBox("File exists: " + target + " Overwrite?",
-                                             vbYesNo + vbCritical, "Write SEQUENCE file") != vbYes)
+    if (fd::Is_File(s(target)) && MsgBox("File exists: " + target + " Overwrite?",
+                                         vbYesNo + vbCritical, "Write SEQUENCE file") != vbYes)
         return;
     if (!self || !is_loaded())
         return;

@@ -244,7 +244,7 @@ bool Folder_Exists(const std::string& folder) {
     return !folder.empty() && fs::is_directory(folder, ec);
 }
 
-bool File_Exists(const std::string& path) {
+bool Is_File(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(Clean_Folder(path), ec);
 }

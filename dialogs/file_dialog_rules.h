@@ -79,7 +79,10 @@ struct Folder_Entry {
 std::vector<Folder_Entry> List_Folders(const std::string& folder);
 
 bool Folder_Exists(const std::string& folder);
-bool File_Exists(const std::string& path);
+// Whether a plain file is at the path (an empty path names none). Unlike the tone store's
+// File_Exists, it does not ask whether the file can be read: the dialog asks before overwriting
+// any file that is there.
+bool Is_File(const std::string& path);
 
 // The places the drive list offers on this system: the file system root, the home folder and the
 // mounted volumes.
