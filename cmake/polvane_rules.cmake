@@ -33,6 +33,7 @@ set(POLVANE_RULES_SOURCES
     sequencer/sequence_file.cpp)
 # The rules headers that have no source of their own.
 set(POLVANE_RULES_HEADERS
+    core/ascii_case.h
     core/blanks.h
     platform/key_codes.h)
 list(TRANSFORM POLVANE_RULES_SOURCES PREPEND ${POLVANE_ROOT}/)

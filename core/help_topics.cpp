@@ -1,8 +1,9 @@
 #include "core/help_topics.h"
 
+#include "core/ascii_case.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace help {
 
@@ -82,7 +83,7 @@ const std::array<Topic, Topic_Rows - First_Topic_Row> Topics = {{
 const Topic No_Topic = {"", ""};
 
 unsigned char upper(char c) {
-    return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+    return static_cast<unsigned char>(Ascii_Upper(c));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "core/juno_name.h"
 
+#include "core/ascii_case.h"
 #include "core/blanks.h"
-
-#include <cctype>
 
 uint8_t Juno_Char_From_Ascii(uint8_t c) {
     if (c >= 'A' && c <= 'Z')
@@ -31,6 +30,6 @@ uint8_t Juno_Char_To_Ascii(uint8_t k) {
 std::string juno_name_text(const uint8_t* codes, int count) {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += static_cast<char>(std::toupper(Juno_Char_To_Ascii(codes[i])));
+        text += Ascii_Upper(static_cast<char>(Juno_Char_To_Ascii(codes[i])));
     return std::string(Trim_Blanks(text));
 }

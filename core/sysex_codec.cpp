@@ -1,11 +1,9 @@
 #include "core/sysex_codec.h"
 
-#include <cctype>
+#include "core/ascii_case.h"
 
 Synth synth_from_name(const std::string& name) {
-    std::string lower;
-    for (char c : name)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = Ascii_Lower(name);
     if (lower == "jx-8p")
         return Synth::JX8P;
     if (lower == "mks-70")

@@ -1,5 +1,6 @@
 #include "dialogs/file_dialog_rules.h"
 
+#include "core/ascii_case.h"
 #include "core/blanks.h"
 #include "panel/knob_rules.h"
 
@@ -62,19 +63,8 @@ std::string Ext_For_Filter(const std::string& entry) {
     return {};
 }
 
-static std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-static char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 Kind_Dir Kind_For_Pattern(const std::string& pattern) {
-    const std::string p = Upper(pattern);
+    const std::string p = Ascii_Upper(pattern);
     if (p == "*.SYX")
         return Kind_Dir::Tones;
     if (p == "*.SEQ")
@@ -131,7 +121,7 @@ static bool Match_From(const std::string& p, std::size_t pi, const std::string& 
     // Iterative match with one backtrack point, so long names cannot blow up.
     std::size_t star = std::string::npos, mark = 0;
     while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || Lower(p[pi]) == Lower(n[ni]))) {
+        if (pi < p.size() && (p[pi] == '?' || Ascii_Lower(p[pi]) == Ascii_Lower(n[ni]))) {
             ++pi;
             ++ni;
         } else if (pi < p.size() && p[pi] == '*') {
@@ -187,8 +177,9 @@ File_List_Target Give_Name(const std::string& folder, const std::string& pattern
 }
 
 static bool Less_Ignoring_Case(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return Ascii_Lower(x) < Ascii_Lower(y);
+    });
 }
 
 std::vector<std::string> List_Files(const std::string& folder, const std::string& pattern) {

@@ -1,5 +1,6 @@
 #include "editors/mks70_patch_rules.h"
 
+#include "core/ascii_case.h"
 #include "core/sysex_codec.h"
 #include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
@@ -76,12 +77,6 @@ std::string trimmed(const std::string& text) {
     const auto first = std::find_if(text.begin(), text.end(), not_blank);
     const auto last = std::find_if(text.rbegin(), text.rend(), not_blank).base();
     return first < last ? std::string(first, last) : std::string();
-}
-
-std::string upper(std::string text) {
-    for (char& ch : text)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return text;
 }
 
 std::vector<std::string> build_split_names() {
@@ -165,7 +160,7 @@ std::string split_point_name(int note) {
 }
 
 std::optional<int> split_point_note(const std::string& text) {
-    const std::string wanted = upper(trimmed(text));
+    const std::string wanted = Ascii_Upper(trimmed(text));
     const auto& names = split_point_names();
     const auto it = std::find(names.begin(), names.end(), wanted);
     if (it == names.end())

@@ -1,7 +1,8 @@
 #include "sequencer/sequence_file.h"
 
+#include "core/ascii_case.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr int Range_Count = 5;
 constexpr int Trans_Count = 13;
 
 bool letter_is(uint8_t byte, char upper) {
-    return std::toupper(static_cast<unsigned char>(byte)) == static_cast<unsigned char>(upper);
+    return Ascii_Upper(static_cast<char>(byte)) == upper;
 }
 
 } // namespace
