@@ -2,7 +2,7 @@
 #include "editors/jx8p_artwork.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
-#include "tests/panel/editor_panel_table.h"
+#include "tests/editors/editor_panel_table.h"
 
 #include <QFontMetrics>
 #include <QImage>

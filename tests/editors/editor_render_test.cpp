@@ -5,7 +5,7 @@
 #include "editors/editor_window.h"
 #include "panel/picture_store.h"
 #include "platform/pic_box.h"
-#include "tests/panel/editor_panel_table.h"
+#include "tests/editors/editor_panel_table.h"
 #include "tests/support/app_fixture.h"
 
 #include <QCoreApplication>
