@@ -8,8 +8,8 @@ struct App_State {
     int Screen_PPI = 96;
     float Screen_Scale = 1.0f; // Screen_PPI / 96
     QString INI_Path;          // empty until start-up has passed the resolution check
-    QString Open_Dialog;  // the program's own dialog that is open, "" when none
-    int Display_Tick = 0; // the file dialog's one-tick wait flag
+    QString Open_Dialog;       // the program's own dialog that is open, "" when none
+    int Display_Tick = 0;      // the file dialog's one-tick wait flag
     bool FD_Open = false;
     int MIDI_Setup_Needed = 0;
     // Windows > Save Positions and MIDI > Preload Sequence, as the main window's menu shows them.
