@@ -1,8 +1,11 @@
 #include "platform/midi_jack.h"
 
+#include "platform/midi.h"
+
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -32,6 +35,8 @@ std::vector<std::string> ports_of(jack_client_t* client, unsigned long direction
     return names;
 }
 
+void say_nothing(const char*) {}
+
 template <class Done> bool wait_until(Done done) {
     const auto until = Clock::now() + LONGEST_WAIT;
     while (!done()) {
@@ -48,15 +53,25 @@ jack_client_t* Jack_Client::open_client(const char* name) {
     return jack_client_open(name, JackNoStartServer, nullptr);
 }
 
-std::unique_ptr<Jack_Client> Jack_Client::connect(const char* client_name) {
+std::unique_ptr<Jack_Client> Jack_Client::connect(const char* client_name, const char* port_name) {
+    // JACK's library prints on the console when no server runs.
+    jack_set_error_function(say_nothing);
+    jack_set_info_function(say_nothing);
     jack_client_t* client = open_client(client_name);
     if (!client)
         return nullptr;
-    return std::unique_ptr<Jack_Client>(new Jack_Client(client, client_name));
+    return std::unique_ptr<Jack_Client>(new Jack_Client(client, client_name, port_name));
 }
 
-Jack_Client::Jack_Client(jack_client_t* client, const char* name) : client_(client), name_(name) {
+// The server admits and lets go of clients one at a time, each taking a period or two of its
+// clock and a lock of its whole shared segment: the one client reads the lists at once, and takes
+// part in the cycles later.
+Jack_Client::Jack_Client(jack_client_t* client, const char* name, const char* port_name)
+    : client_(client), name_(name), port_name_(port_name),
+      ready_(registered_.get_future().share()) {
     jack_on_shutdown(client_, shut_down, this);
+    first_outputs_ = ports_of(client_, JackPortIsInput);
+    first_inputs_ = ports_of(client_, JackPortIsOutput);
 }
 
 Jack_Client::~Jack_Client() {
@@ -69,41 +84,50 @@ Jack_Client::~Jack_Client() {
         jack_ringbuffer_free(queue_);
 }
 
+bool Jack_Client::is_ready() const {
+    return ready_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 // A server that went away has no ports, though its last list can still be read.
-std::vector<std::string> Jack_Client::outputs() const {
+std::vector<std::string> Jack_Client::outputs() {
+    if (!is_ready())
+        return first_outputs_;
     return down_ ? std::vector<std::string>{} : ports_of(client_, JackPortIsInput);
 }
 
-std::vector<std::string> Jack_Client::inputs() const {
+std::vector<std::string> Jack_Client::inputs() {
+    if (!is_ready())
+        return first_inputs_;
     return down_ ? std::vector<std::string>{} : ports_of(client_, JackPortIsOutput);
 }
 
-bool Jack_Client::activate(const char* port_name) {
-    if (port_)
-        return true;
-    port_name_ = port_name;
+void Jack_Client::finish_connecting() {
+    activate();
+    registered_.set_value();
+}
+
+void Jack_Client::activate() {
     if (!client_ || down_)
-        return false;
+        return;
     if (!queue_)
         queue_ = jack_ringbuffer_create(QUEUE_BYTES);
     if (!queue_)
-        return false;
-    jack_port_t* port =
-        jack_port_register(client_, port_name, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        return;
+    jack_port_t* port = jack_port_register(client_, port_name_.c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                           JackPortIsOutput, 0);
     if (!port)
-        return false;
+        return;
     port_ = port;
     if (jack_set_process_callback(client_, process, this) != 0 || jack_activate(client_) != 0) {
         port_ = nullptr;
         jack_port_unregister(client_, port);
-        return false;
     }
-    return true;
 }
 
-bool Jack_Client::renew() {
-    if (!down_ || is_open())
-        return false;
+void Jack_Client::renew() {
+    // Until its port is registered the client is still being made in the background.
+    if (!is_ready() || !down_ || is_open())
+        return;
     // libjack frees every client of a stopped server when the process opens its next one: this
     // one goes first, so that nothing is left to free behind our back.
     if (client_)
@@ -111,7 +135,7 @@ bool Jack_Client::renew() {
     port_ = nullptr;
     client_ = open_client(name_.c_str());
     if (!client_)
-        return false;
+        return;
     down_ = false;
     jack_on_shutdown(client_, shut_down, this);
     // No cycle runs until the activation: the old queue's leftovers can go unguarded.
@@ -119,17 +143,23 @@ bool Jack_Client::renew() {
         jack_ringbuffer_reset(queue_);
     sent_ = 0;
     taken_ = 0;
-    return activate(port_name_.c_str());
+    activate();
 }
 
-bool Jack_Client::open(const std::string& device) {
-    if (!port_ || down_ || is_open())
-        return false;
+int Jack_Client::open(const std::string& device) {
+    ready_.wait();
+    if (!port_)
+        return MIDI_ERR_UNSPECIFIED;
+    const auto listed = outputs();
+    if (std::find(listed.begin(), listed.end(), device) == listed.end())
+        return MIDI_ERR_DEVICE_GONE;
+    if (down_ || is_open())
+        return MIDI_ERR_UNSPECIFIED;
     device_ = device;
     if (connect_device())
-        return true;
+        return MIDI_OK;
     device_.clear();
-    return false;
+    return MIDI_ERR_UNSPECIFIED;
 }
 
 // The server puts a new connection in force at the start of a later cycle, later still while a

@@ -4,9 +4,12 @@
 // to the device and closing disconnects it.
 #pragma once
 
+#include "platform/midi_system.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,38 +19,42 @@
 
 namespace platform {
 
-class Jack_Client {
+class Jack_Client : public Midi_System {
   public:
-    // Nothing when no server runs; never starts one.
-    static std::unique_ptr<Jack_Client> connect(const char* client_name);
-    ~Jack_Client();
+    // Nothing when no server runs; never starts one. The client reads the lists at once and takes
+    // part in the server's cycles once `finish_connecting` has registered its port.
+    static std::unique_ptr<Jack_Client> connect(const char* client_name, const char* port_name);
+    ~Jack_Client() override;
     Jack_Client(const Jack_Client&) = delete;
     Jack_Client& operator=(const Jack_Client&) = delete;
 
     // MIDI ports by their full names: the devices sent to take input, the inputs give output.
-    std::vector<std::string> outputs() const;
-    std::vector<std::string> inputs() const;
+    // Until the port is registered, the lists read when the client was made stand in for them.
+    std::vector<std::string> outputs() override;
+    std::vector<std::string> inputs() override;
 
     // Registers the sending port and takes part in the server's cycles from now on.
-    bool activate(const char* port_name);
-    bool is_active() const { return port_ != nullptr; }
+    void finish_connecting() override;
     // After the server stopped, and while the output is closed: a new client of the same name and
-    // port once a server runs again. Says whether it made one.
-    bool renew();
+    // port once a server runs again.
+    void renew() override;
 
-    // Returns once the server's cycles run with the port connected to the device.
-    bool open(const std::string& device);
+    // Waits for the port to be registered, and returns once the server's cycles run with the port
+    // connected to the device.
+    int open(const std::string& device) override;
     // The messages still waiting go out first (for at most about a second).
-    void close();
-    bool is_open() const { return !device_.empty(); }
+    void close() override;
     // Queues one message for the next cycle, connecting again first to a device port that left
     // and came back under its name; fails when the device or the server is gone or the server
     // stays too busy.
-    bool send(const std::uint8_t* bytes, std::size_t count);
+    bool send(const std::uint8_t* bytes, std::size_t count) override;
 
   private:
-    Jack_Client(jack_client_t* client, const char* name);
+    Jack_Client(jack_client_t* client, const char* name, const char* port_name);
     static jack_client_t* open_client(const char* name);
+    void activate();
+    bool is_ready() const;
+    bool is_open() const { return !device_.empty(); }
     bool connect_device();
     bool linked() const;
     static int process(std::uint32_t frames, void* self);
@@ -62,6 +69,10 @@ class Jack_Client {
     std::uint64_t sent_ = 0;
     std::atomic<std::uint64_t> taken_{0};
     std::atomic<bool> down_{false};
+    std::vector<std::string> first_outputs_;
+    std::vector<std::string> first_inputs_;
+    std::promise<void> registered_;
+    std::shared_future<void> ready_;
 };
 
 } // namespace platform

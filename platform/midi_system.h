@@ -1,0 +1,35 @@
+#pragma once
+
+// One MIDI system of the machine (the ALSA sequencer, a JACK server) as the real backend uses it:
+// one client for the whole run, which lists the devices both ways and sends through one port of
+// its own that opening connects to a device and closing disconnects.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Midi_System {
+  public:
+    virtual ~Midi_System() = default;
+
+    // The ports by the names the system gives them, as they are now.
+    virtual std::vector<std::string> outputs() = 0;
+    virtual std::vector<std::string> inputs() = 0;
+    // Connects the port to the output device of this name: MIDI_OK, MIDI_ERR_DEVICE_GONE when it
+    // is not listed, MIDI_ERR_UNSPECIFIED when it cannot be connected.
+    virtual int open(const std::string& device) = 0;
+    // False when the message cannot go out.
+    virtual bool send(const std::uint8_t* bytes, std::size_t count) = 0;
+    virtual void close() = 0;
+
+    // The slow rest of making the client, run in the background once every system has listed.
+    virtual void finish_connecting() {}
+    // Asked before each listing: a system whose server stopped makes a new client once one runs
+    // again.
+    virtual void renew() {}
+};
+
+} // namespace platform
