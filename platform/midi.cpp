@@ -47,7 +47,7 @@ void midi_set_backend(std::unique_ptr<Midi_Backend> backend) {
 Midi_Backend& midi_backend() {
     auto& slot = backend_slot();
     if (!slot)
-        slot = make_rtmidi_backend();
+        slot = make_real_backend();
     return *slot;
 }
 

@@ -2,7 +2,7 @@
 
 // The MIDI calls the program's MIDI layer is written against: device lists, open, short and long
 // messages, close and error texts, with Windows-style result codes (0 = done, positive = error).
-// RtMidi carries them on real ports; tests swap in the recording backend.
+// The machine's MIDI systems carry them on real ports; tests swap in the recording backend.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,13 +47,14 @@ class Midi_Backend {
     virtual int close_output(int handle) = 0;
 };
 
-// Installs a backend; the default is the RtMidi one, created on first use.
+// Installs a backend; the default is the real one, on the machine's MIDI systems, created on
+// first use.
 void midi_set_backend(std::unique_ptr<Midi_Backend> backend);
 Midi_Backend& midi_backend();
 // Creates the default backend now: it connects to the MIDI systems in the background, so that
 // this can run while the window system starts.
 void midi_connect();
-std::unique_ptr<Midi_Backend> make_rtmidi_backend();
+std::unique_ptr<Midi_Backend> make_real_backend();
 
 unsigned midiOutGetNumDevs();
 std::string midiOutGetDevCaps(unsigned device);

@@ -204,7 +204,7 @@ class Real_Backend : public Midi_Backend {
 
 } // namespace
 
-std::unique_ptr<Midi_Backend> make_rtmidi_backend() {
+std::unique_ptr<Midi_Backend> make_real_backend() {
     return std::make_unique<Real_Backend>();
 }
 

@@ -188,7 +188,7 @@ TEST(MidiDevicesReal, AMachineWithoutMIDISystemsRunsWithoutMIDI) {
         GTEST_SKIP() << "this machine has an ALSA sequencer";
     const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
     qputenv("JACK_DEFAULT_SERVER", "polvane-no-such-server");
-    platform::midi_set_backend(platform::make_rtmidi_backend());
+    platform::midi_set_backend(platform::make_real_backend());
     QTemporaryDir dir;
     app().INI_Path = dir.filePath("Polvane.INI");
     MsgBox_Recorder boxes;

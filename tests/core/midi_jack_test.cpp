@@ -41,7 +41,7 @@ TEST(MidiJack, TheBytesArriveExactlyAndAReceiverThatQuitsIsReportedOnce) {
     if (qEnvironmentVariable("POLVANE_JACK_SERVER").isEmpty() || dump_file.isEmpty())
         GTEST_SKIP() << "no JACK server started by the test script";
 
-    platform::midi_set_backend(platform::make_rtmidi_backend());
+    platform::midi_set_backend(platform::make_real_backend());
     QTemporaryDir dir;
     app().INI_Path = dir.filePath("Polvane.INI");
     QFile ini(app().INI_Path);

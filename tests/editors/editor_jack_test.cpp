@@ -37,7 +37,7 @@ class EditorJack : public App_Fixture {
         start();
         monitor.start("jack_midi_dump", {Monitor});
         ASSERT_TRUE(monitor.waitForStarted(3000));
-        platform::midi_set_backend(platform::make_rtmidi_backend());
+        platform::midi_set_backend(platform::make_real_backend());
         const std::string port = std::string(Monitor) + ":input";
         int device = output_device_named(port);
         for (QDeadlineTimer wait(5000); device < 0 && !wait.hasExpired();

@@ -69,7 +69,7 @@ class PlatformJack : public ::testing::Test {
         }
         observer = jack_client_open("polvane-reopen-observer", JackNoStartServer, nullptr);
         ASSERT_NE(observer, nullptr);
-        midi_set_backend(make_rtmidi_backend());
+        midi_set_backend(make_real_backend());
         QElapsedTimer waited;
         waited.start();
         for (bool found = false; !found && waited.elapsed() < 5000; run_for(found ? 0 : 50))
@@ -367,7 +367,7 @@ TEST_F(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClos
               nullptr);
     ASSERT_EQ(jack_activate(receiver), 0);
 
-    midi_set_backend(make_rtmidi_backend());
+    midi_set_backend(make_real_backend());
     const int device = output_device_named("polvane-dying-in:in");
     ASSERT_GE(device, 0) << "the receiver's port is listed";
     int handle = -1;
@@ -400,7 +400,7 @@ TEST_F(PlatformJackServer, AMessageSentAtOnceAfterOpeningArrivesWhileTheServerIs
     ASSERT_TRUE(receiver.open()) << "no JACK input port: " << receiver.error;
     Late_Client late;
     ASSERT_TRUE(late.active());
-    midi_set_backend(make_rtmidi_backend());
+    midi_set_backend(make_real_backend());
     std::string listed;
     const int device = receiver.device(listed);
     ASSERT_GE(device, 0) << "the receiver's port is listed: " << listed;
@@ -425,7 +425,7 @@ TEST_F(PlatformJackServer, AfterTheServerRestartsTheDeviceListMakesANewClientTha
     std::vector<Bytes> got;
     {
         Dump_Receiver dump(QStringLiteral("polvane-restart-in"));
-        midi_set_backend(make_rtmidi_backend());
+        midi_set_backend(make_real_backend());
         int device = -1;
         ASSERT_TRUE(run_until([&] { return (device = output_device_named(port)) >= 0; }, 5000))
             << "the receiver's port is listed";

@@ -109,7 +109,7 @@ void Jack_App_Fixture::TearDown() {
 void Jack_App_Fixture::start_on_receiver(const std::string& client, int channel) {
     receiver = std::make_unique<Jack_Receiver>(client);
     ASSERT_TRUE(receiver->open()) << "no JACK input port: " << receiver->error;
-    platform::midi_set_backend(platform::make_rtmidi_backend());
+    platform::midi_set_backend(platform::make_real_backend());
     start();
     boxes.calls.clear();
     std::string listed;
