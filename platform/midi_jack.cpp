@@ -67,8 +67,7 @@ std::unique_ptr<Jack_Client> Jack_Client::connect(const char* client_name, const
 // clock and a lock of its whole shared segment: the one client reads the lists at once, and takes
 // part in the cycles later.
 Jack_Client::Jack_Client(jack_client_t* client, const char* name, const char* port_name)
-    : client_(client), name_(name), port_name_(port_name),
-      ready_(registered_.get_future().share()) {
+    : client_(client), name_(name), port_name_(port_name), ready_(finished_.get_future().share()) {
     jack_on_shutdown(client_, shut_down, this);
     first_outputs_ = ports_of(client_, JackPortIsInput);
     first_inputs_ = ports_of(client_, JackPortIsOutput);
@@ -103,7 +102,7 @@ std::vector<std::string> Jack_Client::inputs() {
 
 void Jack_Client::finish_connecting() {
     activate();
-    registered_.set_value();
+    finished_.set_value();
 }
 
 void Jack_Client::activate() {
@@ -125,7 +124,7 @@ void Jack_Client::activate() {
 }
 
 void Jack_Client::renew() {
-    // Until its port is registered the client is still being made in the background.
+    // Until `finish_connecting` has run the client is still being made in the background.
     if (!is_ready() || !down_ || is_open())
         return;
     // libjack frees every client of a stopped server when the process opens its next one: this

@@ -29,7 +29,8 @@ class Jack_Client : public Midi_System {
     Jack_Client& operator=(const Jack_Client&) = delete;
 
     // MIDI ports by their full names: the devices sent to take input, the inputs give output.
-    // Until the port is registered, the lists read when the client was made stand in for them.
+    // Until `finish_connecting` has run, the lists read when the client was made stand in for
+    // them.
     std::vector<std::string> outputs() override;
     std::vector<std::string> inputs() override;
 
@@ -39,7 +40,7 @@ class Jack_Client : public Midi_System {
     // port once a server runs again.
     void renew() override;
 
-    // Waits for the port to be registered, and returns once the server's cycles run with the port
+    // Waits for `finish_connecting`, and returns once the server's cycles run with the port
     // connected to the device.
     int open(const std::string& device) override;
     // The messages still waiting go out first (for at most about a second).
@@ -71,7 +72,7 @@ class Jack_Client : public Midi_System {
     std::atomic<bool> down_{false};
     std::vector<std::string> first_outputs_;
     std::vector<std::string> first_inputs_;
-    std::promise<void> registered_;
+    std::promise<void> finished_;
     std::shared_future<void> ready_;
 };
 
