@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const char* const Monitor = "polvane-editor-monitor";
@@ -44,6 +46,11 @@ class EditorJack : public App_Fixture {
              device = output_device_named(port))
             QTest::qWait(50);
         ASSERT_GE(device, 0) << "the monitor's port never showed up";
+        ASSERT_TRUE(jack_port_takes_part(port, [&] {
+            read_monitor();
+            const auto got = jack_dump_messages(seen);
+            return std::find(got.begin(), got.end(), Jack_Probe) != got.end();
+        })) << "the monitor never took part in the server's cycles";
 
         midi().MIDI_Out_Index = device;
         midi().MIDI_Out_Handle = -1;
@@ -54,17 +61,25 @@ class EditorJack : public App_Fixture {
         Synth_Select();
     }
 
+    void read_monitor() { seen += monitor.readAllStandardOutput(); }
+
+    // The messages the monitor printed, without the probes that showed it was listening.
+    std::vector<Bytes> arrived() const {
+        auto got = jack_dump_messages(seen);
+        got.erase(std::remove(got.begin(), got.end(), Jack_Probe), got.end());
+        return got;
+    }
+
     void expect_arriving(const std::vector<Bytes>& expected) {
-        QString out;
-        for (QDeadlineTimer wait(5000);
-             jack_dump_messages(out.toLatin1()).size() < expected.size() && !wait.hasExpired();) {
+        for (QDeadlineTimer wait(5000); arrived().size() < expected.size() && !wait.hasExpired();) {
             monitor.waitForReadyRead(100);
-            out += QString::fromLatin1(monitor.readAllStandardOutput());
+            read_monitor();
         }
-        EXPECT_EQ(jack_dump_messages(out.toLatin1()), expected) << out.toStdString();
+        EXPECT_EQ(arrived(), expected) << seen.toStdString();
     }
 
     QProcess monitor;
+    QByteArray seen;
 };
 
 TEST_F(EditorJack, SliderDragArrivesByteExactAtAJackClient) {

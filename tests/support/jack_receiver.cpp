@@ -47,6 +47,37 @@ int output_device_named(const std::string& name) {
     return -1;
 }
 
+const Bytes Jack_Probe = {0xF0, 0x7D, 0x50, 0x52, 0xF7};
+
+bool jack_port_takes_part(const std::string& port, const std::function<bool()>& arrived) {
+    std::unique_ptr<RtMidiOut> out;
+    try {
+        out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "polvane-probe");
+    } catch (const RtMidiError&) {
+        return false;
+    }
+    // Failures show as a probe that never arrives.
+    out->setErrorCallback([](RtMidiError::Type, const std::string&, void*) {});
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        // The port takes no connection before its client is active: each round connects afresh.
+        if (out->isPortOpen())
+            out->closePort();
+        const unsigned count = out->getPortCount();
+        for (unsigned i = 0; i < count; ++i)
+            if (out->getPortName(i) == port) {
+                out->openPort(i, "out");
+                break;
+            }
+        if (out->isPortOpen())
+            out->sendMessage(Jack_Probe.data(), Jack_Probe.size());
+        if (run_until(arrived, 200))
+            return true;
+    }
+    return false;
+}
+
 Jack_Receiver::Jack_Receiver(const std::string& client) : client_(client) {
     try {
         in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client);
@@ -77,6 +108,16 @@ int Jack_Receiver::device(std::string& listed, int wait_ms) const {
     return -1;
 }
 
+bool Jack_Receiver::takes_part(const std::string& port) {
+    bool probed = false;
+    return jack_port_takes_part(port, [&] {
+        std::vector<unsigned char> message;
+        while (in_->getMessage(&message), !message.empty())
+            probed = probed || Bytes(message.begin(), message.end()) == Jack_Probe;
+        return probed;
+    });
+}
+
 std::vector<Bytes> Jack_Receiver::take(std::size_t count, int wait_ms,
                                        const std::function<bool(const Bytes&)>& keep) {
     std::vector<Bytes> got;
@@ -87,7 +128,7 @@ std::vector<Bytes> Jack_Receiver::take(std::size_t count, int wait_ms,
         std::vector<unsigned char> message;
         while (in_->getMessage(&message), !message.empty()) {
             Bytes b(message.begin(), message.end());
-            if (keep(b))
+            if (b != Jack_Probe && keep(b))
                 got.push_back(std::move(b));
         }
     }
@@ -115,6 +156,8 @@ void Jack_App_Fixture::start_on_receiver(const std::string& client, int channel)
     std::string listed;
     const int device = receiver->device(listed);
     ASSERT_GE(device, 0) << "the receiver's port is listed: " << listed;
+    ASSERT_TRUE(receiver->takes_part(platform::midiOutGetDevCaps(unsigned(device))))
+        << "the receiver never took part in the server's cycles";
     auto& m = midi();
     if (m.MIDI_Out_Handle != -1)
         MIDI_Out_Close_Until_Closed();

@@ -23,6 +23,14 @@ std::vector<Bytes> jack_dump_file(const QString& path);
 // The position of the output device of that name in the device list, or -1.
 int output_device_named(const std::string& name);
 
+// A message no test sends otherwise: system exclusive for non-commercial use.
+extern const Bytes Jack_Probe;
+// Waits until the JACK input port of that name takes part in the server's cycles: a client that
+// has just started can miss its first cycles on a busy machine, and the messages they carried.
+// Sends `Jack_Probe` to the port from a client of its own until `arrived` says it came out; false
+// when it did not within five seconds.
+bool jack_port_takes_part(const std::string& port, const std::function<bool()>& arrived);
+
 // A JACK client of the test's own with one input port, "in", through RtMidi; system exclusive
 // messages are kept.
 class Jack_Receiver {
@@ -37,8 +45,11 @@ class Jack_Receiver {
     // moment to show in the server's list under load; `listed` tells what was there.
     int device(std::string& listed, int wait_ms = 5000) const;
 
+    // Whether the port, by the name the program lists it, takes part in the server's cycles.
+    bool takes_part(const std::string& port);
+
     // The messages that arrive within the time given, in order, those `keep` accepts, until there
-    // are `count` of them.
+    // are `count` of them; never a probe.
     std::vector<Bytes> take(
         std::size_t count, int wait_ms = 5000,
         const std::function<bool(const Bytes&)>& keep = [](const Bytes&) { return true; });
