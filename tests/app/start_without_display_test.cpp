@@ -10,6 +10,11 @@ TEST(Start, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
+    // The program makes its MIDI client before it finds no display, and that exit leaves the
+    // client for the server to clear: it keeps to a server that is not there, so the client name
+    // stays free for the MIDI tests that may run meanwhile.
+    env.insert("JACK_DEFAULT_SERVER", "polvane-no-such-server");
+    env.insert("JACK_NO_START_SERVER", "1");
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QCoreApplication::applicationDirPath() + "/polvane");
