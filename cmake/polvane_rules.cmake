@@ -35,6 +35,7 @@ set(POLVANE_RULES_SOURCES
 set(POLVANE_RULES_HEADERS
     core/ascii_case.h
     core/blanks.h
+    editors/control_rows.h
     platform/key_codes.h)
 list(TRANSFORM POLVANE_RULES_SOURCES PREPEND ${POLVANE_ROOT}/)
 

@@ -1,4 +1,5 @@
 #include "editors/juno_rules.h"
+#include "editors/control_rows.h"
 #include "platform/key_codes.h"
 
 #include "editors/juno_envelope.h"
@@ -92,17 +93,11 @@ const std::array<Control, Control_Count>& controls() {
 }
 
 const Control* control_of_param(int p) {
-    for (const Control& c : Controls)
-        if (c.p == p)
-            return &c;
-    return nullptr;
+    return row_of_param(Controls, p);
 }
 
 const Control* control_named(std::string_view name) {
-    for (const Control& c : Controls)
-        if (name == c.name)
-            return &c;
-    return nullptr;
+    return row_named(Controls, name);
 }
 
 int top(const Control& c, int v) {

@@ -1,4 +1,5 @@
 #include "editors/jx8p_controls.h"
+#include "editors/control_rows.h"
 
 #include "panel/jx8p_gesture_rules.h"
 #include "panel/position_rules.h"
@@ -106,17 +107,11 @@ const std::array<Control, Control_Count>& controls() {
 }
 
 const Control* control_of_param(int p) {
-    for (const Control& c : Controls)
-        if (c.p == p)
-            return &c;
-    return nullptr;
+    return row_of_param(Controls, p);
 }
 
 const Control* control_named(std::string_view name) {
-    for (const Control& c : Controls)
-        if (name == c.name)
-            return &c;
-    return nullptr;
+    return row_named(Controls, name);
 }
 
 std::optional<int> redraw_top(const Control& c, int v) {
