@@ -76,6 +76,17 @@ class PlatformJack : public ::testing::Test {
             for (device = 0; !found && device < midiOutGetNumDevs(); found || ++device)
                 found = midiOutGetDevCaps(device) == std::string(RECEIVER) + ":in";
         ASSERT_LT(device, midiOutGetNumDevs()) << "the receiver's port is listed";
+        // The probe is system exclusive, which the tests' messages are not: once the receiver
+        // is seen to listen, it takes no more of them.
+        receiver->ignoreTypes(false, true, true);
+        bool probed = false;
+        ASSERT_TRUE(jack_port_takes_part(std::string(RECEIVER) + ":in", [&] {
+            std::vector<unsigned char> message;
+            while (receiver->getMessage(&message), !message.empty())
+                probed = probed || Bytes(message.begin(), message.end()) == Jack_Probe;
+            return probed;
+        })) << "the receiver never took part in the server's cycles";
+        receiver->ignoreTypes(true, true, true);
     }
     void TearDown() override {
         midi_use_recorder();
@@ -404,6 +415,7 @@ TEST_F(PlatformJackServer, AMessageSentAtOnceAfterOpeningArrivesWhileTheServerIs
     std::string listed;
     const int device = receiver.device(listed);
     ASSERT_GE(device, 0) << "the receiver's port is listed: " << listed;
+    ASSERT_TRUE(receiver.takes_part(midiOutGetDevCaps(unsigned(device))));
 
     std::vector<Bytes> sent;
     for (int round = 0; round < 8; ++round) {
