@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -54,6 +55,11 @@ TEST(MidiJack, TheBytesArriveExactlyAndAReceiverThatQuitsIsReportedOnce) {
     ASSERT_NE(midi().MIDI_Out_Index, -1) << "the receiver's port is listed by its name";
     ASSERT_EQ(midi().MIDI_Out_Caps.value(midi().MIDI_Out_Index), port);
     boxes.calls.clear();
+    // The receiver started just before the tests, and may not take part in the cycles yet.
+    ASSERT_TRUE(jack_port_takes_part(port.toStdString(), [&] {
+        const auto all = jack_dump_file(dump_file);
+        return std::find(all.begin(), all.end(), Jack_Probe) != all.end();
+    })) << "the receiver never took part in the server's cycles";
 
     const std::size_t before = jack_dump_file(dump_file).size();
     MIDI_SendNote(60, 100);
@@ -70,6 +76,7 @@ TEST(MidiJack, TheBytesArriveExactlyAndAReceiverThatQuitsIsReportedOnce) {
     while (waited.elapsed() < 5000) {
         const auto all = jack_dump_file(dump_file);
         got.assign(all.begin() + std::min(before, all.size()), all.end());
+        got.erase(std::remove(got.begin(), got.end(), Jack_Probe), got.end());
         if (got.size() >= expected.size())
             break;
         run_for(20);

@@ -16,6 +16,7 @@
 #include <jack/ringbuffer.h>
 #include <rtmidi/RtMidi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -230,7 +231,7 @@ class Own_Jack_Server {
 // it leaves the program's client alone in libjack when the server stops.
 class Dump_Receiver {
   public:
-    explicit Dump_Receiver(const QString& client) {
+    explicit Dump_Receiver(const QString& client) : port_(client.toStdString() + ":input") {
         dump_.setProgram(QStringLiteral("stdbuf"));
         dump_.setArguments({QStringLiteral("-oL"), QStringLiteral("jack_midi_dump"), client});
         dump_.start();
@@ -244,25 +245,37 @@ class Dump_Receiver {
     Dump_Receiver(const Dump_Receiver&) = delete;
     Dump_Receiver& operator=(const Dump_Receiver&) = delete;
 
-    // Opens the output to the receiver's port. jack_midi_dump lists its port before it takes part
-    // in the cycles, and its port takes no connection until then: on a busy machine that can
-    // outlast the wait of one opening, so the opening is asked again meanwhile.
+    // Opens the output to the receiver's port once the receiver listens. jack_midi_dump lists its
+    // port before it takes part in the cycles, and its port takes no connection until then: on a
+    // busy machine that can outlast the wait of one opening, so the opening is asked again
+    // meanwhile.
     bool open_to(int& handle, int device) {
-        return run_until([&] { return midiOutOpen(handle, unsigned(device)) == MIDI_OK; }, 5000);
+        const bool listens = jack_port_takes_part(port_, [&] {
+            const auto got = messages();
+            return std::find(got.begin(), got.end(), Jack_Probe) != got.end();
+        });
+        return listens &&
+               run_until([&] { return midiOutOpen(handle, unsigned(device)) == MIDI_OK; }, 5000);
     }
 
-    // The messages received within five seconds, until there are `count` of them.
+    // The messages received within five seconds, until there are `count` of them; no probe.
     std::vector<Bytes> take(std::size_t count) {
-        run_until(
-            [&] {
-                text_ += dump_.readAllStandardOutput();
-                return jack_dump_messages(text_).size() >= count;
-            },
-            5000);
-        return jack_dump_messages(text_);
+        auto sent = [&] {
+            auto got = messages();
+            got.erase(std::remove(got.begin(), got.end(), Jack_Probe), got.end());
+            return got;
+        };
+        run_until([&] { return sent().size() >= count; }, 5000);
+        return sent();
     }
 
   private:
+    std::vector<Bytes> messages() {
+        text_ += dump_.readAllStandardOutput();
+        return jack_dump_messages(text_);
+    }
+
+    std::string port_;
     QProcess dump_;
     QByteArray text_;
 };
