@@ -64,7 +64,10 @@ if command -v jackd >/dev/null 2>&1; then
     command -v jack_midi_dump >/dev/null 2>&1 || jack_fail "jack_midi_dump is not installed"
     # No client may start a server of its own (with real audio) when ours is not up.
     export JACK_DEFAULT_SERVER="$jack_name" JACK_NO_AUDIO_RESERVATION=1 JACK_NO_START_SERVER=1
-    jackd --no-realtime --temporary -n "$jack_name" -d dummy >"$build/jackd.log" 2>&1 &
+    # Without realtime scheduling a client on a busy machine can wake too late for its cycle, and
+    # the server goes on without it: that cycle's messages are lost to it. Cycles of 4096 frames
+    # (85 ms) leave the clients time to wake.
+    jackd --no-realtime --temporary -n "$jack_name" -d dummy -p 4096 >"$build/jackd.log" 2>&1 &
     jack_pid=$!
     # A client that merely looks (jack_wait, jack_lsp) would end a temporary server as it leaves,
     # so the keeper is the first client: it fails at once until the server is up.
