@@ -80,13 +80,8 @@ class PlatformJack : public ::testing::Test {
         // The probe is system exclusive, which the tests' messages are not: once the receiver
         // is seen to listen, it takes no more of them.
         receiver->ignoreTypes(false, true, true);
-        bool probed = false;
-        ASSERT_TRUE(jack_port_takes_part(std::string(RECEIVER) + ":in", [&] {
-            std::vector<unsigned char> message;
-            while (receiver->getMessage(&message), !message.empty())
-                probed = probed || Bytes(message.begin(), message.end()) == Jack_Probe;
-            return probed;
-        })) << "the receiver never took part in the server's cycles";
+        ASSERT_TRUE(jack_input_takes_part(*receiver, std::string(RECEIVER) + ":in"))
+            << "the receiver never took part in the server's cycles";
         receiver->ignoreTypes(true, true, true);
     }
     void TearDown() override {
@@ -244,6 +239,14 @@ class Dump_Receiver {
     }
     Dump_Receiver(const Dump_Receiver&) = delete;
     Dump_Receiver& operator=(const Dump_Receiver&) = delete;
+
+    // The receiver's port in the program's device list, or -1 when it is not listed within five
+    // seconds.
+    int device() const {
+        int found = -1;
+        run_until([&] { return (found = output_device_named(port_)) >= 0; }, 5000);
+        return found;
+    }
 
     // Opens the output to the receiver's port once the receiver listens. jack_midi_dump lists its
     // port before it takes part in the cycles, and its port takes no connection until then: on a
@@ -446,14 +449,11 @@ TEST_F(PlatformJackServer, AMessageSentAtOnceAfterOpeningArrivesWhileTheServerIs
 // device list, as MIDI > Setup does, makes a new one that lists the new server's ports and sends.
 TEST_F(PlatformJackServer, AfterTheServerRestartsTheDeviceListMakesANewClientThatSends) {
     start_server("restart", DUMMY_DRIVER);
-    const std::string port = "polvane-restart-in:input";
-    std::vector<Bytes> got;
     {
         Dump_Receiver dump(QStringLiteral("polvane-restart-in"));
         midi_set_backend(make_real_backend());
-        int device = -1;
-        ASSERT_TRUE(run_until([&] { return (device = output_device_named(port)) >= 0; }, 5000))
-            << "the receiver's port is listed";
+        const int device = dump.device();
+        ASSERT_GE(device, 0) << "the receiver's port is listed";
         int handle = -1;
         ASSERT_TRUE(dump.open_to(handle, device));
         EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
@@ -469,9 +469,8 @@ TEST_F(PlatformJackServer, AfterTheServerRestartsTheDeviceListMakesANewClientTha
     server->start();
     ASSERT_TRUE(server->up()) << "jackd -n " << qPrintable(name) << " did not come up again";
     Dump_Receiver dump(QStringLiteral("polvane-restart-in"));
-    int device = -1;
-    ASSERT_TRUE(run_until([&] { return (device = output_device_named(port)) >= 0; }, 5000))
-        << "the receiver's port on the restarted server is listed";
+    const int device = dump.device();
+    ASSERT_GE(device, 0) << "the receiver's port on the restarted server is listed";
     int handle = -1;
     ASSERT_TRUE(dump.open_to(handle, device));
     EXPECT_EQ(midiOutShortMsg(handle, 0x00643E90), MIDI_OK);

@@ -108,14 +108,18 @@ int Jack_Receiver::device(std::string& listed, int wait_ms) const {
     return -1;
 }
 
-bool Jack_Receiver::takes_part(const std::string& port) {
+bool jack_input_takes_part(RtMidiIn& in, const std::string& port) {
     bool probed = false;
     return jack_port_takes_part(port, [&] {
         std::vector<unsigned char> message;
-        while (in_->getMessage(&message), !message.empty())
+        while (in.getMessage(&message), !message.empty())
             probed = probed || Bytes(message.begin(), message.end()) == Jack_Probe;
         return probed;
     });
+}
+
+bool Jack_Receiver::takes_part(const std::string& port) {
+    return jack_input_takes_part(*in_, port);
 }
 
 std::vector<Bytes> Jack_Receiver::take(std::size_t count, int wait_ms,

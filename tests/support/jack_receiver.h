@@ -30,6 +30,9 @@ extern const Bytes Jack_Probe;
 // Sends `Jack_Probe` to the port from a client of its own until `arrived` says it came out; false
 // when it did not within five seconds.
 bool jack_port_takes_part(const std::string& port, const std::function<bool()>& arrived);
+// The same for an RtMidi input on that port, which must take system exclusive messages; what it
+// received meanwhile is dropped.
+bool jack_input_takes_part(RtMidiIn& in, const std::string& port);
 
 // A JACK client of the test's own with one input port, "in", through RtMidi; system exclusive
 // messages are kept.
