@@ -70,17 +70,41 @@ void MIDI_Enum_Devices() {
     m.MIDI_In_Handle = -1;
 }
 
+namespace {
+
+// Where the chosen device stands in the list read now. One that is not listed keeps its name, so
+// that it is found when it comes back; meanwhile nothing else takes its place. The default device
+// of a start-up that missed the configured one stays the default.
+int follow(const QStringList& names, const QString& chosen, int index) {
+    if (chosen.isNull())
+        return index;
+    const int at = find(names, chosen);
+    if (at != -1)
+        return at;
+    return index == -1 ? -1 : MIDI_NOT_LISTED;
+}
+
+} // namespace
+
 void MIDI_Refresh_Devices() {
     auto& m = midi();
-    const QString output = m.MIDI_Out_Caps.value(m.MIDI_Out_Index);
-    const QString input = m.MIDI_In_Caps.value(m.MIDI_In_Index);
     m.MIDI_Out_Caps = output_devices();
     m.MIDI_In_Caps = input_devices();
-    if (!output.isNull())
-        m.MIDI_Out_Index = MIDI_Find_Out(output);
-    if (!input.isNull())
-        m.MIDI_In_Index = MIDI_Find_In(input);
+    m.MIDI_Out_Index = follow(m.MIDI_Out_Caps, m.MIDI_Out_Name, m.MIDI_Out_Index);
+    m.MIDI_In_Index = follow(m.MIDI_In_Caps, m.MIDI_In_Name, m.MIDI_In_Index);
     m.No_MIDI_In = m.MIDI_In_Caps.isEmpty() ? -1 : 0;
+}
+
+void MIDI_Choose_Out(int index) {
+    auto& m = midi();
+    m.MIDI_Out_Index = index;
+    m.MIDI_Out_Name = m.MIDI_Out_Caps.value(index);
+}
+
+void MIDI_Choose_In(int index) {
+    auto& m = midi();
+    m.MIDI_In_Index = index;
+    m.MIDI_In_Name = m.MIDI_In_Caps.value(index);
 }
 
 void MIDI_Load_Config() {
@@ -96,17 +120,20 @@ void MIDI_Load_Config() {
 
 namespace {
 
-// Looks the configured device up by name; a missing or unknown one asks for the setup dialog.
-void check_config(const char* key, const char* what, int (*find_device)(const QString&),
-                  int& index) {
+// Looks the configured device up by name; a missing or unknown one asks for the setup dialog. The
+// device in use is kept by name from here on: without a setting, the one the index starts on.
+void check_config(const char* key, const char* what, const QStringList& names, int& index,
+                  QString& chosen) {
     const QString s = INI_Read_Whole("MIDI", key, NOT_CONFIGURED);
     const QString device = QStringLiteral("MIDI %1 device").arg(QLatin1String(what));
     if (s == NOT_CONFIGURED) {
         MsgBox(device + QStringLiteral(" not configured - starting MIDI setup."));
         app().MIDI_Setup_Needed = 1;
+        chosen = names.value(index);
         return;
     }
-    index = find_device(s);
+    index = find(names, s);
+    chosen = Trim_Null(s);
     if (index == -1) {
         MsgBox(device + QStringLiteral(" (") + s +
                QStringLiteral(") not available - starting MIDI setup."));
@@ -117,11 +144,13 @@ void check_config(const char* key, const char* what, int (*find_device)(const QS
 } // namespace
 
 void MIDI_Check_Out_Config() {
-    check_config("OUTPUT", "output", MIDI_Find_Out, midi().MIDI_Out_Index);
+    auto& m = midi();
+    check_config("OUTPUT", "output", m.MIDI_Out_Caps, m.MIDI_Out_Index, m.MIDI_Out_Name);
 }
 
 void MIDI_Check_In_Config() {
-    check_config("INPUT", "input", MIDI_Find_In, midi().MIDI_In_Index);
+    auto& m = midi();
+    check_config("INPUT", "input", m.MIDI_In_Caps, m.MIDI_In_Index, m.MIDI_In_Name);
 }
 
 int MIDI_Find_Out(const QString& name) {

@@ -6,8 +6,11 @@
 void MIDI_Init();
 void MIDI_Enum_Devices();
 // Both lists as they are now, for the MIDI setup: the chosen devices keep their names, and their
-// numbers follow them (-1 for one that is gone).
+// numbers follow them (MIDI_NOT_LISTED while one is gone).
 void MIDI_Refresh_Devices();
+// The device at that place in the list read last becomes the chosen one, by its name.
+void MIDI_Choose_Out(int index);
+void MIDI_Choose_In(int index);
 void MIDI_Load_Config();
 void MIDI_Check_Out_Config();
 void MIDI_Check_In_Config();

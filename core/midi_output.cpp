@@ -43,9 +43,13 @@ void MIDI_Out_Open() {
     if (m.MIDI_Out_Enabled != 1 || m.MIDI_Out_Handle != -1)
         return;
     int handle = -1;
-    // -1 widens to the all-ones device number, the platform's default device.
+    // -1 widens to the all-ones device number, the platform's default device. A chosen device
+    // that is not listed is gone as surely as one that leaves while open: no other takes its place.
     const int result =
-        platform::midiOutOpen(handle, static_cast<std::uint32_t>(std::int32_t{m.MIDI_Out_Index}));
+        m.MIDI_Out_Index == MIDI_NOT_LISTED
+            ? platform::MIDI_ERR_DEVICE_GONE
+            : platform::midiOutOpen(handle,
+                                    static_cast<std::uint32_t>(std::int32_t{m.MIDI_Out_Index}));
     if (result == 0) {
         m.MIDI_Out_Handle = handle;
         return;

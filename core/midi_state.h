@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// The index of a chosen device that is not listed now: its name is kept, and opening reports the
+// device gone instead of sending to another one.
+constexpr int MIDI_NOT_LISTED = -2;
+
 // The sequencer's short-message record: its status waits ready so a step costs one packing.
 struct Seq_Msg_Record {
     std::int16_t status = 0x90;
@@ -17,9 +21,13 @@ struct Seq_Msg_Record {
 struct Midi_State {
     int MIDI_Out_Enabled = 0; // exactly 1 = on
     int MIDI_Out_Handle = -1; // -1 = closed; opened by the first message
-    int MIDI_Out_Index = 0;   // -1 = the default device
+    int MIDI_Out_Index = 0;   // -1 = the default device; see MIDI_NOT_LISTED
     int MIDI_Channel = 1;     // 1..16
     int MIDI_In_Index = 0;
+    // The chosen devices by name: ports come and go, and each index follows its name whenever the
+    // lists are read anew. Null until a device is chosen.
+    QString MIDI_Out_Name;
+    QString MIDI_In_Name;
     int MIDI_In_Handle = -1; // no input port is ever opened
     int No_MIDI_In = 0;      // -1 when there is no input device
     int Receive_Mode = 0;

@@ -166,7 +166,7 @@ void MIDI_Setup::Form_Load() {
     if (m.No_MIDI_In == 0) {
         MIDI_In_Close();
         Input_Devices->addItems(m.MIDI_In_Caps);
-        Input_Devices->setCurrentIndex(m.MIDI_In_Index);
+        Input_Devices->setCurrentIndex(std::max(m.MIDI_In_Index, -1));
     } else {
         Input_Devices->addItem(No_Inputs_Entry);
         Input_Devices->setCurrentIndex(0);
@@ -174,7 +174,8 @@ void MIDI_Setup::Form_Load() {
     }
     Output_Devices->clear();
     Output_Devices->addItems(m.MIDI_Out_Caps);
-    Output_Devices->setCurrentIndex(m.MIDI_Out_Index);
+    // No entry is chosen while the chosen device is not listed (MIDI_NOT_LISTED).
+    Output_Devices->setCurrentIndex(std::max(m.MIDI_Out_Index, -1));
 
     AutoPlay->setChecked(fd_state().Autoplay != 0);
     AutoSend->setChecked(tones().Autosend != 0);
@@ -190,9 +191,9 @@ void MIDI_Setup::Cmd_OK_Click() {
     if (!self || !is_loaded())
         return;
     if (Input_Devices->currentIndex() >= 0 && m.No_MIDI_In == 0)
-        m.MIDI_In_Index = Input_Devices->currentIndex();
+        MIDI_Choose_In(Input_Devices->currentIndex());
     if (Output_Devices->currentIndex() >= 0)
-        m.MIDI_Out_Index = Output_Devices->currentIndex();
+        MIDI_Choose_Out(Output_Devices->currentIndex());
     const int entry = Channel->findText(Channel->currentText(), Qt::MatchExactly);
     m.MIDI_Channel = (channel_typed_ || entry < 0) ? 1 : entry + 1;
     app().MIDI_Setup_Needed = 0;

@@ -96,6 +96,31 @@ TEST_F(MidiDevices, TheConfiguredOutputIsFoundByItsExactName) {
     }
 }
 
+// Reading the lists anew follows the chosen output by name through its three states: the default
+// device of a start-up that missed the configured one, listed at a place, and not listed.
+TEST_F(MidiDevices, ReadingTheListsAgainFollowsTheChosenOutputByName) {
+    rec.outputs = {"A"};
+    settings("Output=B\r\nInput=Recorder In\r\n");
+    MIDI_Init();
+    ASSERT_EQ(midi().MIDI_Out_Index, -1);
+    struct Step {
+        std::vector<std::string> outputs;
+        int index;
+    };
+    const Step steps[] = {
+        {{"A"}, -1},                   // still the default device, as the start-up left it
+        {{"C", "A", "B"}, 2},          // found where it is now
+        {{"A", "C"}, MIDI_NOT_LISTED}, // gone: no other takes its place
+        {{"A"}, MIDI_NOT_LISTED},
+        {{"B", "A"}, 0},
+    };
+    for (const Step& step : steps) {
+        rec.outputs = step.outputs;
+        MIDI_Refresh_Devices();
+        EXPECT_EQ(midi().MIDI_Out_Index, step.index) << testing::PrintToString(step.outputs);
+    }
+}
+
 TEST_F(MidiDevices, MissingDevicesAreReportedOutputFirstAndSwitchOutputOff) {
     struct Case {
         std::vector<std::string> outputs, inputs;

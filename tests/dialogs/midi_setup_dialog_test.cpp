@@ -1,4 +1,5 @@
 #include "core/app_state.h"
+#include "core/midi_devices.h"
 #include "core/midi_output.h"
 #include "core/midi_state.h"
 #include "core/settings.h"
@@ -37,14 +38,36 @@ class Midi_Setup_Dialog : public App_Fixture {
             m.MIDI_In_Caps << QString::fromStdString(n);
         m.No_MIDI_In = rec.inputs.empty() ? -1 : 0;
         m.MIDI_Out_Enabled = 1;
-        m.MIDI_Out_Index = 0;
-        m.MIDI_In_Index = 0;
+        MIDI_Choose_Out(0);
+        MIDI_Choose_In(0);
         m.MIDI_Channel = 3;
         boxes.calls.clear();
         MIDI_Setup_Open();
     }
     MIDI_Setup& dlg() { return *loaded_form<MIDI_Setup>(); }
+    platform::Midi_Recorder& recorder() {
+        return dynamic_cast<platform::Midi_Recorder&>(platform::midi_backend());
+    }
+    // Chooses these devices in the open dialog and takes them with OK.
+    void choose(const QString& output, const QString& input) {
+        MIDI_Setup& d = dlg();
+        d.Output_Devices->setCurrentIndex(d.Output_Devices->findText(output));
+        d.Input_Devices->setCurrentIndex(d.Input_Devices->findText(input));
+        QTest::mouseClick(d.Cmd_OK, Qt::LeftButton);
+        boxes.calls.clear();
+    }
+    // Closes the open dialog by Esc or by OK, with the lists as they are.
+    void close_dialog(bool ok) {
+        if (ok)
+            QTest::mouseClick(dlg().Cmd_OK, Qt::LeftButton);
+        else
+            QTest::keyClick(dlg().Output_Devices, Qt::Key_Escape);
+        ASSERT_EQ(loaded_form<MIDI_Setup>(), nullptr);
+        boxes.calls.clear();
+    }
 };
+
+const char* const GONE_BOX = "MIDI_Out_Open*: (6) The MIDI device is no longer present.";
 
 } // namespace
 
@@ -221,12 +244,12 @@ TEST_F(Midi_Setup_Dialog, ADeviceThatAppearedSinceStartUpDoesNotShiftTheChosenOn
 
 // Ports that came and went since the start, as after a restarted JACK server: the dialog shows
 // them as they are now, the chosen output stays chosen where it moved to, and a chosen input that
-// is gone is no longer chosen.
+// is gone shows no entry chosen.
 TEST_F(Midi_Setup_Dialog, ListsTheDevicesAsTheyAreNowAndFollowsTheChosenOnesByName) {
     open_with({"Out A", "Out B"}, {"In A", "In B"});
     dlg().unload();
-    midi().MIDI_Out_Index = 1;
-    midi().MIDI_In_Index = 0;
+    MIDI_Choose_Out(1);
+    MIDI_Choose_In(0);
     auto& rec = dynamic_cast<platform::Midi_Recorder&>(platform::midi_backend());
     rec.outputs = {"Out C", "Out A", "Out B"};
     rec.inputs = {"In B"};
@@ -247,7 +270,71 @@ TEST_F(Midi_Setup_Dialog, ListsTheDevicesAsTheyAreNowAndFollowsTheChosenOnesByNa
     MIDI_SendNote(60, 100);
     ASSERT_EQ(rec.count(platform::Midi_Event::Open), 1);
     EXPECT_EQ(platform::midiOutGetDevCaps(rec.events[0].device), "Out B");
-    EXPECT_EQ(midi().MIDI_In_Index, -1);
+    EXPECT_EQ(midi().MIDI_In_Index, MIDI_NOT_LISTED);
+}
+
+// The chosen devices leave while the program runs: the dialog, opened and closed by Esc or by OK
+// without a choice, never hands the output to a device that is still listed. The output reports
+// the chosen one gone, once, and stays off; the settings keep its name.
+TEST_F(Midi_Setup_Dialog, AChosenOutputThatLeftIsReportedGoneAndNeverReplaced) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Esc");
+        open_with({"Out A", "Out B"}, {"In A", "In B"});
+        choose("Out B", "In B");
+        auto& rec = recorder();
+        rec.outputs = {"Out A"};
+        rec.inputs = {"In A"};
+        MIDI_Setup_Open();
+        EXPECT_EQ(dlg().Output_Devices->count(), 1);
+        EXPECT_EQ(dlg().Output_Devices->currentIndex(), -1);
+        EXPECT_EQ(dlg().Input_Devices->currentIndex(), -1);
+        close_dialog(ok);
+        MIDI_SendNote(60, 100);
+        MIDI_Send_SysEx({0xF0, 0x01, 0xF7});
+        EXPECT_EQ(rec.count(platform::Midi_Event::Open), 0) << "nothing goes to Out A";
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, GONE_BOX);
+        EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
+        settings_reset(); // what the file holds
+        EXPECT_EQ(INI_Read("MIDI", "Output", ""), "Out B");
+        EXPECT_EQ(INI_Read("MIDI", "Input", ""), "In B");
+        destroy_window();
+        QFile::remove(app().INI_Path);
+        settings_reset();
+    }
+}
+
+// The port reported gone while in use comes back under its name, elsewhere in the list: the next
+// dialog shows it chosen, and once output is on again the messages go to it.
+TEST_F(Midi_Setup_Dialog, AChosenDeviceThatComesBackIsFoundByItsName) {
+    open_with({"Out A", "Out B"}, {"In A", "In B"});
+    choose("Out B", "In B");
+    auto& rec = recorder();
+    MIDI_SendNote(60, 100);
+    rec.send_results = {platform::MIDI_ERR_DEVICE_GONE};
+    rec.outputs = {"Out A"};
+    rec.inputs = {"In A"};
+    MIDI_SendNote(61, 100);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(midi().MIDI_Out_Enabled, 0);
+    boxes.calls.clear();
+    MIDI_Setup_Open();
+    close_dialog(false);
+    rec.outputs = {"Out C", "Out A", "Out B"};
+    rec.inputs = {"In B", "In A"};
+    MIDI_Setup_Open();
+    MIDI_Setup& d = dlg();
+    EXPECT_EQ(d.Output_Devices->currentText(), "Out B");
+    EXPECT_EQ(d.Input_Devices->currentText(), "In B");
+    QTest::mouseClick(d.Enable, Qt::LeftButton, {}, QPoint(5, d.Enable->height() / 2));
+    ASSERT_EQ(midi().MIDI_Out_Enabled, 1);
+    close_dialog(true);
+    rec.events.clear();
+    MIDI_SendNote(62, 100);
+    ASSERT_EQ(rec.count(platform::Midi_Event::Open), 1);
+    EXPECT_EQ(platform::midiOutGetDevCaps(rec.events[0].device), "Out B");
+    EXPECT_EQ(rec.sent(), (std::vector<std::vector<std::uint8_t>>{{0x92, 62, 100}}));
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(Midi_Setup_Dialog, AtStartUpTheDialogSitsInTheMiddleOfTheMainWindow) {
