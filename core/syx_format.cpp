@@ -20,6 +20,15 @@ bool is_juno_tone_header(const uint8_t* h) {
            h[5] == 0x20 && h[6] == 0x01;
 }
 
+// An F7 among a message's data bytes ended it early, an F0 began another message: the bytes are
+// not all the message's own. Other bytes of 128 or more are data as circulating files carry it.
+bool all_own_data(const uint8_t* data, size_t size) {
+    for (size_t i = 0; i < size; ++i)
+        if (data[i] == 0xF0 || data[i] == 0xF7)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size) {
@@ -37,8 +46,10 @@ std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size) {
             p += header_size;
             SyxMessage msg;
             // A message one byte short or long would shift the tone's bytes, or take its F7 as a
-            // value: it is no tone, and is passed over as any other message is.
-            if (matches(h, 0x35, 0x20) && size - p > tone_size && data[p + tone_size] == 0xF7) {
+            // value, and one cut short would take the next message's bytes: it is no tone, and
+            // is passed over as any other message is.
+            if (matches(h, 0x35, 0x20) && size - p > tone_size && data[p + tone_size] == 0xF7 &&
+                all_own_data(data + p, tone_size)) {
                 tone_at_start = at_start;
                 msg.kind = SyxMessage::Kind::Tone;
                 msg.at_start = at_start;
@@ -46,14 +57,14 @@ std::vector<SyxMessage> scan_jx8p_file(const uint8_t* data, size_t size) {
                     msg.tone[i] = data_byte(data[p + i]);
                 p += tone_size;
             } else if (tone_at_start && matches(h, 0x36, 0x30)) {
-                if (size - p >= patch_pairs_size) {
+                if (size - p < patch_pairs_size) {
+                    p = size;
+                } else if (all_own_data(data + p, patch_pairs_size)) {
                     msg.kind = SyxMessage::Kind::Patch;
                     for (size_t k = 0; k < 7; ++k)
                         msg.patch[k] = data_byte(data[p + 2 * k + 1]);
                     // Leaves the last value byte to be looked at as an ordinary byte.
                     p += patch_pairs_size - 2;
-                } else {
-                    p = size;
                 }
             }
             found.push_back(msg);
@@ -71,8 +82,12 @@ JunoFile read_juno_file(const uint8_t* data, size_t size) {
         file.status = JunoFile::Status::WrongHeader;
         return file;
     }
-    file.status = JunoFile::Status::Ok;
+    // The tone message ends before the file does, or another begins in it: the message is not
+    // of a tone's length.
     const size_t taken = size - header_size - 1;
+    if (!all_own_data(data + header_size, taken))
+        return file;
+    file.status = JunoFile::Status::Ok;
     for (size_t i = 0; i < taken; ++i)
         file.tone[i] = data_byte(data[header_size + i]);
     return file;

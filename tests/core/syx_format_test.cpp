@@ -44,6 +44,9 @@ struct ScanCase {
 
 TEST(Jx8pScanner, RecognisesToneAndPatchMessages) {
     const Bytes unrelated = {0xF0, 0x43, 0x10, 0x01, 0x02, 0x03, 0x04, 0x05, 0xF7};
+    const Bytes roland = {0xF0, 0x41, 0x10, 0x00, 0x11, 0x22, 0x33, 0x44, 0xF7};
+    Bytes tone_holding_f0 = jx8p_tone_message();
+    tone_holding_f0[7 + 30] = 0xF0;
     const ScanCase cases[] = {
         {"tone file written on channel 5",
          join({jx8p_tone_message(4), jx8p_patch_message(4)}),
@@ -79,6 +82,19 @@ TEST(Jx8pScanner, RecognisesToneAndPatchMessages) {
         {"patch cut short",
          join({jx8p_tone_message(), cut(jx8p_patch_message(), 15)}),
          {Kind::Tone, Kind::Other}},
+        // An F7 among the data ended the message early; an F0 began another one.
+        {"tone ended early, then another message: as long as a whole tone",
+         join({cut(jx8p_tone_message(), 57), {0xF7}, roland}),
+         {Kind::Other, Kind::Other}},
+        {"tone holding an F0, then its patch",
+         join({tone_holding_f0, jx8p_patch_message()}),
+         {Kind::Other, Kind::Other, Kind::Other}},
+        {"patch ended early, then another message",
+         join({jx8p_tone_message(), cut(jx8p_patch_message(), 13), {0xF7}, roland}),
+         {Kind::Tone, Kind::Other, Kind::Other}},
+        {"patch ended early, then a whole patch",
+         join({jx8p_tone_message(), cut(jx8p_patch_message(), 13), {0xF7}, jx8p_patch_message()}),
+         {Kind::Tone, Kind::Other, Kind::Patch}},
         {"header cut short", {0xF0, 0x41, 0x35, 0x00}, {}},
         {"lone F0 at the end", join({jx8p_tone_message(), {0xF0}}), {Kind::Tone}},
         {"empty file", {}, {}},
@@ -158,6 +174,10 @@ TEST(JunoReader, NeedsAToneMessageOfFiftySevenOrFiftyFourBytes) {
         return file;
     };
     const Bytes letters = {'A', 'B', 'C', 'D', 'E', 'F', 'G'};
+    auto with_byte = [](Bytes file, size_t at, uint8_t b) {
+        file[at] = b;
+        return file;
+    };
     const struct {
         const char* what;
         Bytes file;
@@ -171,6 +191,14 @@ TEST(JunoReader, NeedsAToneMessageOfFiftySevenOrFiftyFourBytes) {
         {"53 bytes", juno_file(45), S::WrongLength},
         {"55 bytes", juno_file(47), S::WrongLength},
         {"54 bytes, last not F7", short_bad_end, S::WrongHeader},
+        // A message that ended early or was followed by another one in the same 57 or 54 bytes.
+        {"ended early, then another message",
+         join({cut(juno_file(), 47), {0xF7, 0xF0, 0x41, 0x10, 0x00, 0x11, 0x22, 0x33, 0x44, 0xF7}}),
+         S::WrongLength},
+        {"F7 among the data", with_byte(juno_file(), 7 + 20, 0xF7), S::WrongLength},
+        {"F0 among the data", with_byte(juno_file(), 7 + 48, 0xF0), S::WrongLength},
+        {"54 bytes, F0 among the data", with_byte(juno_file(46), 7, 0xF0), S::WrongLength},
+        {"other bytes above 127 are data", with_byte(juno_file(), 7 + 20, 0x80), S::Ok},
         {"JX-8P tone file", join({jx8p_tone_message(), jx8p_patch_message()}), S::WrongLength},
         {"empty", {}, S::WrongLength},
         {"letters", with_header(juno_file(), letters), S::WrongHeader},
@@ -200,7 +228,7 @@ TEST(JunoReader, NeedsAToneMessageOfFiftySevenOrFiftyFourBytes) {
 
 TEST(JunoReader, TakesFortyNineBytesClampedTo127) {
     Bytes file = juno_file();
-    file[7 + 40] = 0xF0;
+    file[7 + 40] = 0xEF;
     const JunoFile j = read_juno_file(file.data(), file.size());
     ASSERT_EQ(j.status, JunoFile::Status::Ok);
     for (int i = 0; i < 49; ++i)

@@ -104,6 +104,11 @@ TEST_F(Tone_Files, OpenTakesToneAndPatchFromSmallFiles) {
     Bytes high = join({tone_message(), patch_message()});
     high[7 + 20] = 0x80;
     high[67 + 8 + 2 * 6] = 0xFF;
+    // A message whose end came early, followed by another one: its F7, the next F0 and that
+    // message's bytes would otherwise be taken as the last values.
+    const Bytes other = {0xF0, 0x41, 0x10, 0x00, 0x11, 0x22, 0x33, 0x44, 0xF7};
+    const Bytes tone_cut_short = join({cut(tone_message(), 57), {0xF7}, other});
+    const Bytes patch_cut_short = join({tone_message(), cut(patch_message(), 13), {0xF7}, other});
     const QString bad = "Wrong MIDI system exclusive data!";
     const struct {
         const char* what;
@@ -121,6 +126,8 @@ TEST_F(Tone_Files, OpenTakesToneAndPatchFromSmallFiles) {
         {"tone cut short", cut(tone_message(), 50), false, 99},
         {"tone one data byte short", join({jx8p_tone_message_of(58), patch_message()}), false, 99},
         {"tone one data byte long", join({jx8p_tone_message_of(60), patch_message()}), false, 99},
+        {"tone cut short, then another message", tone_cut_short, false, 99},
+        {"patch cut short, then another message", patch_cut_short, true, 99},
         {"empty", {}, false, 99},
         {"data bytes of 128 and more", high, true, 1},
     };
@@ -204,6 +211,9 @@ TEST_F(Tone_Files, AlphaJunoReaderNeedsAToneMessageOfItsLength) {
         {"JX-8P file", join({tone_message(), patch_message()}), "Wrong file length!"},
         {"no F7", juno_file(0x00), "Wrong file header!"},
         {"letters", juno_letters(), "Wrong file header!"},
+        {"tone cut short, then another message",
+         join({cut(juno_file(), 47), {0xF7, 0xF0, 0x41, 0x10, 0x00, 0x11, 0x22, 0x33, 0x44, 0xF7}}),
+         "Wrong file length!"},
         {"54 bytes, letters", juno_letters(54), "Wrong file header!"},
         {"channel 16", channel_16, nullptr},
         {"good", juno_file(), nullptr},
