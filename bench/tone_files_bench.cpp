@@ -1,8 +1,11 @@
-// The whole-tone dump as every send and save builds it (hex text, then bytes), and the loading
-// of a real tone file cut from the factory bank.
+// The whole-tone dump as every send and save builds it (hex text, then bytes), the loading
+// of a real tone file cut from the factory bank, and the preview of a file of many patch messages
+// with both panels open.
 #include "core/sysex_codec.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
+#include "editors/editor_window.h"
+#include "editors/patch_window.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,5 +58,39 @@ void BM_SYX_Load_Factory_Tone(benchmark::State& state) {
         state.SkipWithError("the tone was not loaded");
 }
 BENCHMARK(BM_SYX_Load_Factory_Tone);
+
+// A tone followed by 10,000 patch messages, previewed with the editor and the patch window open:
+// what it costs beyond reading the file is the panels' redraw.
+void BM_SYX_Preview_Many_Patch_Messages(benchmark::State& state) {
+    QFile bank(QStringLiteral(POLVANE_FIXTURES "/jx8p-factory-bank.syx"));
+    QTemporaryDir dir;
+    if (!bank.open(QIODevice::ReadOnly) || !dir.isValid()) {
+        state.SkipWithError("no factory bank");
+        return;
+    }
+    QByteArray file = bank.read(67);
+    for (int i = 0; i < 10000; ++i) {
+        file += QByteArray::fromHex("F0413600213001");
+        for (int k = 0; k < 7; ++k) {
+            file += char(k);
+            file += char((i + k) % 128);
+        }
+        file += char(0xF7);
+    }
+    const QString path = dir.filePath(QStringLiteral("many.syx"));
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(file);
+    out.close();
+    form<Editor>();
+    form<Patch>();
+    for (auto _ : state) {
+        SYX_Load(path, QStringLiteral("Soundcheck"));
+        benchmark::DoNotOptimize(tones().Patch_Data[1]);
+    }
+    if (tones().Tone_Found != 255)
+        state.SkipWithError("the tone was not loaded");
+}
+BENCHMARK(BM_SYX_Preview_Many_Patch_Messages)->Unit(benchmark::kMillisecond);
 
 } // namespace

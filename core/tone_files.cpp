@@ -52,9 +52,19 @@ const uint8_t* data_of(const QByteArray& bytes) {
 int load_jx8p(const QByteArray& bytes, bool open) {
     auto& t = tones();
     int tones_taken = 0;
+    // The panels show what was taken once the file has been read, not once for each message: a
+    // file of many patch messages would redraw them as often. Before a question they show the
+    // tone it asks about.
+    bool taken_unshown = false;
+    auto show_taken = [&] {
+        if (taken_unshown)
+            Tone_Replaced();
+        taken_unshown = false;
+    };
     for (const SyxMessage& m : scan_jx8p_file(data_of(bytes), size_t(bytes.size()))) {
         if (m.kind == SyxMessage::Kind::Tone) {
             if (tones_taken > 0) {
+                show_taken();
                 if (open) {
                     if (MsgBox(QStringLiteral("File contains another TONE. Save old TONE first?"),
                                vbYesNo + vbQuestion) == vbYes)
@@ -66,19 +76,20 @@ int load_jx8p(const QByteArray& bytes, bool open) {
             }
             std::copy(m.tone.begin(), m.tone.end(), t.Tone_Data);
             t.Tone_Found = Flag_On;
-            Tone_Replaced();
+            taken_unshown = true;
             ++tones_taken;
         } else if (m.kind == SyxMessage::Kind::Patch) {
             std::copy(m.patch.begin(), m.patch.end(), t.Patch_Data);
             // In a preview too: the previewed patch is the current one, and an open patch
             // window must not go on showing the bytes from before the file.
-            Tone_Replaced();
+            taken_unshown = true;
         }
         // Only a taken message changed what the instrument holds: a bank of other messages would
         // otherwise send the unchanged tone once for each of them.
         if (m.kind != SyxMessage::Kind::Other && tones().Autosend == 1)
             Tone_Send();
     }
+    show_taken();
     return tones_taken;
 }
 

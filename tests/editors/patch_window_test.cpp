@@ -7,6 +7,7 @@
 #include "core/editor_state.h"
 #include "core/file_dialog_state.h"
 #include "core/midi_state.h"
+#include "core/notifier.h"
 #include "core/tone_commands.h"
 #include "core/tone_files.h"
 #include "core/tone_store.h"
@@ -567,6 +568,42 @@ TEST_F(PatchWindow, WholeToneChangesRedrawItWhileOpen) {
     Tone_New();
     Tone_Restore();
     expect_drawn(loaded);
+}
+
+// A file of a tone and many patch messages is shown once it has been read, in the load and in
+// the preview alike: one redraw, after which the editor shows the tone and this window the last
+// patch.
+TEST_F(PatchWindow, AFileOfManyPatchMessagesIsRedrawnOnce) {
+    Patch& w = open();
+    QByteArray file = tone_file('B', {0, 0, 0, 0, 0, 0, 64});
+    Bytes last;
+    for (int i = 0; i < 2000; ++i) {
+        last = {0, uint8_t(i % 120), uint8_t(i % 2 ? 80 : 10), 0, 0, uint8_t(i % 100), 64};
+        Bytes m = {0xF0, 0x41, 0x36, 0x00, 0x21, 0x30, 0x01};
+        for (int k = 0; k < 7; ++k) {
+            m.push_back(uint8_t(k));
+            m.push_back(last[k]);
+        }
+        m.push_back(0xF7);
+        file.append(reinterpret_cast<const char*>(m.data()), qsizetype(m.size()));
+    }
+    const QString path = folder.filePath("MANY.SYX");
+    write(path, file);
+    for (const char* mode : {"Open", "Soundcheck"}) {
+        SCOPED_TRACE(mode);
+        Tone_New();
+        int redraws = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&notifier(), &Notifier::tone_changed, [&] { ++redraws; });
+        SYX_Load(path, mode);
+        QObject::disconnect(counting);
+        EXPECT_EQ(redraws, 1);
+        ASSERT_EQ(std::vector<uint8_t>(tones().Patch_Data, tones().Patch_Data + 7), last);
+        EXPECT_EQ(w.Portamento_Time->Top(), 108 - last[1] * 80 / 127);
+        EXPECT_EQ(w.Pitch_Bend_LFO->Top(), 108 - last[5] * 80 / 127);
+        EXPECT_EQ(w.Portamento_Switch->Top(), 133);
+        EXPECT_EQ(shown(), "BBBBBBBBBB");
+    }
 }
 
 // A preview replaces the patch too, and Cancel keeps the previewed tone: the window shows the
