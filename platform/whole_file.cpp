@@ -28,7 +28,9 @@ bool all_zero(const char* data, qint64 size) {
 
 // Reads errno before anything else can change it: it tells a full disk apart.
 Write_Failure failure_of(QSaveFile& file) {
-    const Write_Failure failure{Save_Error_Text(file, errno), file.errorString()};
+    const int system_error = errno;
+    const Write_Failure failure{Save_Error_Text(file, system_error),
+                                Save_Error_Cause(file, system_error)};
     file.cancelWriting();
     return failure;
 }

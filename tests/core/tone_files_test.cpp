@@ -28,6 +28,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -445,7 +449,7 @@ TEST_F(Tone_Files, FailedSaveReportsAndChangesNothing) {
         Menu_File_SYX_Save_Click();
     }
     ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_TRUE(boxes.calls[0].text.startsWith("Error 61: ")) << boxes.calls[0].text.toStdString();
+    EXPECT_EQ(boxes.calls[0].text.toStdString(), std::string("Error 61: ") + std::strerror(EFBIG));
     EXPECT_EQ(boxes.calls[0].style, 16);
     check_unchanged();
 

@@ -23,6 +23,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 namespace {
 
 // Bytes the file takes on the disk, which holes in a sparse file do not.
@@ -295,8 +299,9 @@ TEST_F(SequenceFiles, AFullDiskIsReportedAndTheOldFileStaysWhole) {
         EXPECT_FALSE(SEQ_Save(&error));
     }
     EXPECT_FALSE(error.isEmpty());
-    // Named as a full disk, as a tone save names it, not as a refused access.
-    EXPECT_TRUE(error.startsWith("Error 61: ")) << error.toStdString();
+    // Named as a full disk, as a tone save names it, not as a refused access, and in the
+    // system's words for the write that did not fit (the limit's, standing in for the disk's).
+    EXPECT_EQ(error.toStdString(), std::string("Error 61: ") + std::strerror(EFBIG));
     EXPECT_EQ(seq().Seq_Saved, 0);
     EXPECT_EQ(read(path("kept.seq")), seq_bytes(30, 48, 63));
 }
