@@ -129,7 +129,8 @@ class File_Dlg : public Form {
     void Open_Chosen(fd::Mode mode, const QString& name, const QString& path);
     // Saves the tone or sequence under the name as the Open modes read one: the name goes to the
     // file list, the folder list follows it, and the file is written into the folder both show,
-    // which the close then keeps as the kind's folder. A pattern is only listed.
+    // which the close then keeps as the kind's folder. A pattern is only listed; a folder that
+    // is no longer there is reported, and nothing is written.
     void Save_Chosen(fd::Mode mode, const QString& name);
     void Tone_Save(const QString& target);
     void Seq_Save(const QString& target);

@@ -122,6 +122,14 @@ void File_Dlg::Save_Chosen(fd::Mode mode, const QString& name) {
     const std::optional<QString> file = Give_Name(name);
     if (!file)
         return;
+    // A save goes into the folder the dialog shows or nowhere: one removed since it was opened
+    // is reported, and the lists move to the nearest folder that is there, for another try.
+    if (!fd::Folder_Exists(s(files_folder_))) {
+        const QString gone = files_folder_;
+        Set_Dirs_Folder(gone);
+        MsgBox(gone + " : Path not found", vbExclamation);
+        return;
+    }
     Set_Dirs_Folder(files_folder_);
     if (!Names_A_File(*file))
         return;

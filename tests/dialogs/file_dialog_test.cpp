@@ -632,6 +632,52 @@ TEST_F(File_Dialog, MissingFileInOpenStaysOpenWithoutMessage) {
     EXPECT_EQ(boxes.calls[0].style, 48);
 }
 
+// A save goes into the folder the dialog shows or nowhere: when that folder was removed after it
+// was opened, the save names it, writes nothing (not into the folder above either) and stays
+// open on the nearest folder that is there, where the next try writes.
+TEST_F(File_Dialog, SaveIntoAFolderRemovedMeanwhileWritesNothingAndSaysSo) {
+    const QString here = tones_dir.path();
+    const QString sub = here + "/sub";
+    for (const char* mode : {"SaveAs_SYX", "SaveAs_SEQ"}) {
+        SCOPED_TRACE(mode);
+        const bool tone = QString(mode) == "SaveAs_SYX";
+        tones().Tone_Path = "/old/place.syx";
+        tones().Tone_Saved = false;
+        seq().Seq_Path = "/old/beat.seq";
+        seq().Seq_Saved = 0;
+        boxes.calls.clear();
+        ASSERT_TRUE(QDir(here).mkdir("sub"));
+        File_Dlg& d = open(mode);
+        double_click_dir(d, sub);
+        ASSERT_EQ(d.Dirs_Folder(), sub);
+        ASSERT_TRUE(QDir(sub).removeRecursively());
+        type(d.FD_FileName, "brass");
+        key(d.FD_FileName, Qt::Key_Return);
+
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, sub + " : Path not found");
+        EXPECT_EQ(boxes.calls[0].style, 48);
+        ASSERT_EQ(loaded_form<File_Dlg>(), &d);
+        EXPECT_EQ(d.Dirs_Folder(), here);
+        EXPECT_TRUE(QDir(here).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(sub));
+        EXPECT_EQ(tones().Tone_Path, "/old/place.syx");
+        EXPECT_FALSE(tones().Tone_Saved);
+        EXPECT_EQ(seq().Seq_Path, "/old/beat.seq");
+        EXPECT_EQ(seq().Seq_Saved, 0);
+        if (const Sequencer* w = loaded_form<Sequencer>())
+            EXPECT_FALSE(w->windowTitle().contains("BRASS")) << "no caption took the name";
+
+        key(d.FD_FileName, Qt::Key_Return);
+        EXPECT_EQ(loaded_form<File_Dlg>(), nullptr);
+        const QString written = here + (tone ? "/brass.syx" : "/brass.seq");
+        EXPECT_EQ(read(written).size(), tone ? Syx_File_Size : 110);
+        EXPECT_EQ(tone ? tones().Tone_Path : seq().Seq_Path, written);
+        QFile::remove(written);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(File_Dialog, DoubleClickOpensInEachOpenMode) {
     write(in_tones("piano.syx"), fixture_tone());
     write(in_tones("beat.seq"), sequence_file(5));
