@@ -478,11 +478,18 @@ TEST_F(OscillatorWindow, ClosingTheProgramStopsTheOscillatorFirst) {
     w->Osc_Time->setVbValue(1);
     click(w->Osc_Start);
     tones().Tone_Saved = false;
-    // While the save question waits (and runs events), no step may send.
+    // While the save question waits (and runs events), a step comes due: it plays if the
+    // oscillator still runs.
     boxes.runs_events = true;
+    boxes.while_shown = [] {
+        if (Timer_Osc().isEnabled())
+            Timer_Osc().fire();
+    };
     boxes.answer(vbNo);
     rec.events.clear();
     polvane().close();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Save actual TONE first?");
     const auto sent = rec.sent();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), (Bytes{0xB0, 0x7B, 0x00}));

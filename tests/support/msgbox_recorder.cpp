@@ -13,6 +13,8 @@ MsgBox_Recorder::MsgBox_Recorder() {
             QTimer::singleShot(10, &loop, &QEventLoop::quit);
             loop.exec();
         }
+        if (while_shown)
+            while_shown();
         if (!answers.empty()) {
             const int a = answers.front();
             answers.pop_front();
