@@ -91,7 +91,14 @@ bool Jack_Client::is_ready() const {
 std::vector<std::string> Jack_Client::outputs() {
     if (!is_ready())
         return first_outputs_;
-    return down_ ? std::vector<std::string>{} : ports_of(client_, JackPortIsInput);
+    if (down_)
+        return {};
+    auto names = ports_of(client_, JackPortIsInput);
+    // JACK tells of a port that went a moment after it is gone from the list: a device missing
+    // here is looked for at the next message all the same.
+    if (is_open() && std::find(names.begin(), names.end(), device_) == names.end())
+        changed_ = true;
+    return names;
 }
 
 std::vector<std::string> Jack_Client::inputs() {
@@ -117,7 +124,11 @@ void Jack_Client::activate() {
     if (!port)
         return;
     port_ = port;
-    if (jack_set_process_callback(client_, process, this) != 0 || jack_activate(client_) != 0) {
+    if (jack_set_process_callback(client_, process, this) != 0 ||
+        jack_set_port_registration_callback(client_, port_registered, this) != 0 ||
+        jack_set_port_connect_callback(client_, ports_connected, this) != 0 ||
+        jack_set_port_rename_callback(client_, port_renamed, this) != 0 ||
+        jack_activate(client_) != 0) {
         port_ = nullptr;
         jack_port_unregister(client_, port);
     }
@@ -142,6 +153,7 @@ void Jack_Client::renew() {
         jack_ringbuffer_reset(queue_);
     sent_ = 0;
     taken_ = 0;
+    changed_ = false;
     activate();
 }
 
@@ -155,7 +167,7 @@ int Jack_Client::open(const std::string& device) {
     if (down_ || is_open())
         return MIDI_ERR_UNSPECIFIED;
     device_ = device;
-    if (connect_device())
+    if (connect_device() == MIDI_OK)
         return MIDI_OK;
     device_.clear();
     return MIDI_ERR_UNSPECIFIED;
@@ -165,7 +177,7 @@ int Jack_Client::open(const std::string& device) {
 // client is late: a message taken by a cycle before that goes nowhere. So connecting waits until
 // the graph the cycles run holds the connection. The port of a client that is still starting is
 // listed before it takes connections: it is asked again meanwhile.
-bool Jack_Client::connect_device() {
+int Jack_Client::connect_device() {
     const char* from = jack_port_name(port_);
     bool connected = false;
     bool in_force = false;
@@ -180,10 +192,11 @@ bool Jack_Client::connect_device() {
         return in_force;
     });
     if (in_force)
-        return true;
+        return MIDI_OK;
     if (connected)
         jack_disconnect(client_, from, device_.c_str());
-    return false;
+    return down_ || !jack_port_by_name(client_, device_.c_str()) ? MIDI_ERR_DEVICE_GONE
+                                                                 : MIDI_ERR_UNSPECIFIED;
 }
 
 // Whether the cycles run with the port connected to the device now.
@@ -204,25 +217,36 @@ void Jack_Client::close() {
     device_.clear();
 }
 
-bool Jack_Client::send(const std::uint8_t* bytes, std::size_t count) {
-    if (!is_open() || down_ || count == 0)
-        return false;
-    // A device port that left took the connection along, also when one of its name is back.
-    if (!linked() && !connect_device())
-        return false;
+int Jack_Client::send(const std::uint8_t* bytes, std::size_t count) {
+    if (!is_open() || count == 0)
+        return MIDI_ERR_UNSPECIFIED;
+    if (down_)
+        return MIDI_ERR_DEVICE_GONE;
+    // Looking the device up grows with every port of the server and waits for a pending change
+    // anywhere in its graph: it is done only after a change. A device port that left took the
+    // connection along, also when one of its name is back.
+    if (changed_.exchange(false) && !linked()) {
+        const int result = connect_device();
+        if (result != MIDI_OK) {
+            changed_ = true; // the next message looks again
+            return result;
+        }
+    }
     const std::size_t total = sizeof(Length) + count;
     if (total >= QUEUE_BYTES)
-        return false;
+        return MIDI_ERR_UNSPECIFIED;
     // One write, so that the cycle finds the length and its bytes together.
     std::vector<char> record(total);
     const Length length = static_cast<Length>(count);
     std::memcpy(record.data(), &length, sizeof length);
     std::memcpy(record.data() + sizeof length, bytes, count);
-    if (!wait_until([&] { return down_ || jack_ringbuffer_write_space(queue_) >= total; }) || down_)
-        return false;
+    if (!wait_until([&] { return down_ || jack_ringbuffer_write_space(queue_) >= total; }))
+        return MIDI_ERR_UNSPECIFIED;
+    if (down_)
+        return MIDI_ERR_DEVICE_GONE;
     jack_ringbuffer_write(queue_, record.data(), total);
     ++sent_;
-    return true;
+    return MIDI_OK;
 }
 
 // On the server's thread, once a cycle: every waiting message that fits goes out at the cycle's
@@ -258,6 +282,24 @@ int Jack_Client::process(std::uint32_t frames, void* arg) {
 
 void Jack_Client::shut_down(void* arg) {
     static_cast<Jack_Client*>(arg)->down_ = true;
+}
+
+// On JACK's thread, as the callbacks below: they only take note. Any port that comes or goes may
+// be the device or one of its name.
+void Jack_Client::port_registered(jack_port_id_t, int, void* arg) {
+    static_cast<Jack_Client*>(arg)->changed_ = true;
+}
+
+// Others patching their own ports do not concern the one port.
+void Jack_Client::ports_connected(jack_port_id_t a, jack_port_id_t b, int, void* arg) {
+    auto* self = static_cast<Jack_Client*>(arg);
+    if (jack_port_by_id(self->client_, a) == self->port_ ||
+        jack_port_by_id(self->client_, b) == self->port_)
+        self->changed_ = true;
+}
+
+void Jack_Client::port_renamed(jack_port_id_t, const char*, const char*, void* arg) {
+    static_cast<Jack_Client*>(arg)->changed_ = true;
 }
 
 } // namespace platform

@@ -45,10 +45,10 @@ class Jack_Client : public Midi_System {
     int open(const std::string& device) override;
     // The messages still waiting go out first (for at most about a second).
     void close() override;
-    // Queues one message for the next cycle, connecting again first to a device port that left
-    // and came back under its name; fails when the device or the server is gone or the server
-    // stays too busy.
-    bool send(const std::uint8_t* bytes, std::size_t count) override;
+    // Queues one message for the next cycle. It looks at the device's port only after JACK told
+    // of a change that can concern it, and then connects again to a port that left and came back
+    // under its name. Fails when the device or the server is gone or the server stays too busy.
+    int send(const std::uint8_t* bytes, std::size_t count) override;
 
   private:
     Jack_Client(jack_client_t* client, const char* name, const char* port_name);
@@ -56,10 +56,14 @@ class Jack_Client : public Midi_System {
     void activate();
     bool is_ready() const;
     bool is_open() const { return !device_.empty(); }
-    bool connect_device();
+    int connect_device();
     bool linked() const;
     static int process(std::uint32_t frames, void* self);
     static void shut_down(void* self);
+    static void port_registered(jack_port_id_t port, int registered, void* self);
+    static void ports_connected(jack_port_id_t a, jack_port_id_t b, int connected, void* self);
+    static void port_renamed(jack_port_id_t port, const char* old_name, const char* name,
+                             void* self);
 
     jack_client_t* client_;
     std::string name_;
@@ -70,6 +74,9 @@ class Jack_Client : public Midi_System {
     std::uint64_t sent_ = 0;
     std::atomic<std::uint64_t> taken_{0};
     std::atomic<bool> down_{false};
+    // Set on JACK's thread when a port came, went or was renamed, or the port's connections
+    // changed: until then the device is where it was, connected as it was.
+    std::atomic<bool> changed_{false};
     std::vector<std::string> first_outputs_;
     std::vector<std::string> first_inputs_;
     std::promise<void> finished_;

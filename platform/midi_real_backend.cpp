@@ -10,8 +10,6 @@
 #include "platform/midi_jack.h"
 #endif
 
-#include <algorithm>
-#include <chrono>
 #include <future>
 #include <thread>
 
@@ -23,19 +21,8 @@ namespace platform {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const char* const CLIENT_NAME = "Polvane";
 const char* const PORT_NAME = "Polvane out";
-
-// A receiver that went away leaves a JACK or ALSA connection silently dead: sends still succeed.
-// Before a send the device is looked for again when it was last seen longer ago than this, so a
-// vanished device is reported at the next edit without a look at the list for every message.
-constexpr auto PRESENCE_CHECK_INTERVAL = std::chrono::milliseconds(500);
-
-bool listed(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 // One client of the system behind RtMidi's `api`; nothing when the machine does not have it.
 std::unique_ptr<Midi_System> connect_system(RtMidi::Api api) {
@@ -69,29 +56,11 @@ std::vector<std::unique_ptr<Midi_System>> connect_systems() {
     return systems;
 }
 
-// The output port open on a system's client, and the device it is connected to.
-struct Open_Port {
-    int handle = -1;
-    std::string device;
-    Clock::time_point seen;
-    bool gone = false;
-};
-
+// A system's client, and the handle of the output open on it (-1 when closed).
 struct System {
     std::unique_ptr<Midi_System> client;
-    Open_Port port;
+    int handle = -1;
 };
-
-void mark_seen(Open_Port& port, bool present) {
-    port.gone = !present;
-    port.seen = Clock::now();
-}
-
-// Only asked while the output is open.
-bool still_there(System& s) {
-    mark_seen(s.port, listed(s.client->outputs(), s.port.device));
-    return !s.port.gone;
-}
 
 struct Device {
     System* system;
@@ -107,7 +76,7 @@ class Real_Backend : public Midi_Backend {
     ~Real_Backend() override {
         connecting_.join();
         for (auto& s : systems_)
-            if (s.port.handle != -1)
+            if (s.handle != -1)
                 s.client->close();
     }
 
@@ -117,8 +86,6 @@ class Real_Backend : public Midi_Backend {
         for (auto& s : systems()) {
             s.client->renew();
             const auto names_now = s.client->outputs();
-            if (s.port.handle != -1)
-                mark_seen(s.port, listed(names_now, s.port.device));
             for (const auto& name : names_now)
                 outputs_.push_back({&s, name});
             names.insert(names.end(), names_now.begin(), names_now.end());
@@ -140,13 +107,12 @@ class Real_Backend : public Midi_Backend {
         if (device >= outputs_.size())
             return MIDI_ERR_BAD_DEVICE;
         System& s = *outputs_[device].system;
-        if (s.port.handle != -1)
+        if (s.handle != -1)
             return MIDI_ERR_ALLOCATED;
-        const std::string& name = outputs_[device].name;
-        const int result = s.client->open(name);
+        const int result = s.client->open(outputs_[device].name);
         if (result != MIDI_OK)
             return result;
-        s.port = {handle, name, Clock::now(), false};
+        s.handle = handle;
         return MIDI_OK;
     }
 
@@ -154,12 +120,7 @@ class Real_Backend : public Midi_Backend {
         System* s = system_of(handle);
         if (!s)
             return MIDI_ERR_INVALID_HANDLE;
-        if (s->port.gone ||
-            (Clock::now() - s->port.seen > PRESENCE_CHECK_INTERVAL && !still_there(*s)))
-            return MIDI_ERR_DEVICE_GONE;
-        if (s->client->send(bytes, count))
-            return MIDI_OK;
-        return still_there(*s) ? MIDI_ERR_UNSPECIFIED : MIDI_ERR_DEVICE_GONE;
+        return s->client->send(bytes, count);
     }
 
     int close_output(int handle) override {
@@ -167,7 +128,7 @@ class Real_Backend : public Midi_Backend {
         if (!s)
             return MIDI_ERR_INVALID_HANDLE;
         s->client->close();
-        s->port = {};
+        s->handle = -1;
         return MIDI_OK;
     }
 
@@ -175,7 +136,7 @@ class Real_Backend : public Midi_Backend {
     // On the background thread: the lists first, then the rest of each client.
     void connect() {
         for (auto& client : connect_systems())
-            systems_.push_back({std::move(client), {}});
+            systems_.push_back({std::move(client)});
         lists_.set_value();
         for (auto& s : systems_)
             s.client->finish_connecting();
@@ -190,7 +151,7 @@ class Real_Backend : public Midi_Backend {
         if (handle == -1)
             return nullptr;
         for (auto& s : systems())
-            if (s.port.handle == handle)
+            if (s.handle == handle)
                 return &s;
         return nullptr;
     }

@@ -3,12 +3,20 @@
 #include "platform/midi.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <sstream>
 
 namespace platform {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A receiver that went away leaves an ALSA connection silently dead: sends still succeed. Before a
+// send the device is looked for again when it was last seen longer ago than this, so a vanished
+// device is reported at the next edit without a look at the list for every message.
+constexpr auto PRESENCE_CHECK_INTERVAL = std::chrono::milliseconds(500);
 
 // RtMidi reports through this instead of printing or throwing once it is set.
 struct Error_Sink {
@@ -78,7 +86,13 @@ class Rtmidi_System : public Midi_System {
         return true;
     }
 
-    std::vector<std::string> outputs() override { return names_of(*out_); }
+    // A listing while the output is open also tells whether the device is still there.
+    std::vector<std::string> outputs() override {
+        auto names = names_of(*out_);
+        if (!device_.empty())
+            mark_seen(std::find(names.begin(), names.end(), device_) != names.end());
+        return names;
+    }
     std::vector<std::string> inputs() override {
         return in_ ? names_of(*in_) : std::vector<std::string>{};
     }
@@ -99,17 +113,23 @@ class Rtmidi_System : public Midi_System {
             close();
             return MIDI_ERR_UNSPECIFIED;
         }
+        device_ = device;
+        mark_seen(true);
         return MIDI_OK;
     }
 
-    bool send(const std::uint8_t* bytes, std::size_t count) override {
+    int send(const std::uint8_t* bytes, std::size_t count) override {
+        if (gone_ || (Clock::now() - seen_ > PRESENCE_CHECK_INTERVAL && !still_there()))
+            return MIDI_ERR_DEVICE_GONE;
         out_sink_.failed = false;
         try {
             out_->sendMessage(bytes, count);
         } catch (const RtMidiError&) {
             out_sink_.failed = true;
         }
-        return !out_sink_.failed;
+        if (!out_sink_.failed)
+            return MIDI_OK;
+        return still_there() ? MIDI_ERR_UNSPECIFIED : MIDI_ERR_DEVICE_GONE;
     }
 
     void close() override {
@@ -117,15 +137,29 @@ class Rtmidi_System : public Midi_System {
             out_->closePort();
         } catch (const RtMidiError&) {
         }
+        device_.clear();
     }
 
   private:
+    void mark_seen(bool present) {
+        gone_ = !present;
+        seen_ = Clock::now();
+    }
+    bool still_there() {
+        outputs();
+        return !gone_;
+    }
+
     std::string port_name_;
     Error_Sink out_sink_;
     Error_Sink in_sink_;
     std::unique_ptr<RtMidiOut> out_;
     // Lists the inputs.
     std::unique_ptr<RtMidiIn> in_;
+    // The device the output is open to, when it is, and when it was last looked for.
+    std::string device_;
+    Clock::time_point seen_;
+    bool gone_ = false;
 };
 
 } // namespace

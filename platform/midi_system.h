@@ -21,8 +21,10 @@ class Midi_System {
     // Connects the port to the output device of this name: MIDI_OK, MIDI_ERR_DEVICE_GONE when it
     // is not listed, MIDI_ERR_UNSPECIFIED when it cannot be connected.
     virtual int open(const std::string& device) = 0;
-    // False when the message cannot go out.
-    virtual bool send(const std::uint8_t* bytes, std::size_t count) = 0;
+    // Hands one message to the open device: MIDI_OK; MIDI_ERR_DEVICE_GONE once the device has
+    // left, which each system learns in its own way; MIDI_ERR_UNSPECIFIED when the message cannot
+    // go out otherwise.
+    virtual int send(const std::uint8_t* bytes, std::size_t count) = 0;
     virtual void close() = 0;
 
     // The slow rest of making the client, run in the background once every system has listed.

@@ -23,6 +23,37 @@
 #include <memory>
 #include <thread>
 
+#include <dlfcn.h>
+
+namespace {
+
+// JACK's look-ups by name and its connection queries grow with the ports of the whole server and
+// wait while a change of its graph is pending. They are counted here, in whatever code of the
+// test's process makes them, and handed on to JACK's library.
+std::atomic<int> jack_lookups{0};
+
+template <class Function> Function* jack_library(const char* name) {
+    ++jack_lookups;
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" jack_port_t* jack_port_by_name(jack_client_t* client, const char* name) {
+    return jack_library<jack_port_t*(jack_client_t*, const char*)>("jack_port_by_name")(client,
+                                                                                        name);
+}
+
+extern "C" const char** jack_get_ports(jack_client_t* client, const char* name_pattern,
+                                       const char* type_pattern, unsigned long flags) {
+    return jack_library<const char**(jack_client_t*, const char*, const char*, unsigned long)>(
+        "jack_get_ports")(client, name_pattern, type_pattern, flags);
+}
+
+extern "C" int jack_port_connected_to(const jack_port_t* port, const char* name) {
+    return jack_library<int(const jack_port_t*, const char*)>("jack_port_connected_to")(port, name);
+}
+
 namespace {
 
 using namespace platform;
@@ -173,8 +204,10 @@ TEST_F(PlatformJack, AReceiverThatGoesAwayIsNoticedAtALaterSendWithoutAskingForT
     while (jack_port_by_name(observer, (std::string(RECEIVER) + ":in").c_str()) &&
            waited.elapsed() < 5000)
         run_for(10);
-    run_for(600); // longer than the layer goes without looking at the list
-    EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_ERR_DEVICE_GONE);
+    // JACK tells the program's client a moment after the port is gone.
+    int result = MIDI_OK;
+    run_until([&] { return (result = midiOutShortMsg(handle, 0x00643C90)) != MIDI_OK; }, 5000);
+    EXPECT_EQ(result, MIDI_ERR_DEVICE_GONE);
     EXPECT_EQ(midiOutClose(handle), MIDI_OK);
 }
 
@@ -553,6 +586,65 @@ class Cycle_Receiver {
 };
 
 } // namespace
+
+// A client of the test's own with an output and an input port, which it connects and disconnects.
+class Repatcher {
+  public:
+    Repatcher() : client_(jack_client_open("polvane-repatcher", JackNoStartServer, nullptr)) {
+        if (client_ &&
+            jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0) &&
+            (out_ =
+                 jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0)) &&
+            jack_activate(client_) == 0)
+            return;
+        out_ = nullptr;
+    }
+    ~Repatcher() {
+        if (client_)
+            jack_client_close(client_);
+    }
+    Repatcher(const Repatcher&) = delete;
+    Repatcher& operator=(const Repatcher&) = delete;
+
+    bool active() const { return out_ != nullptr; }
+    // Connects or disconnects its own ports, and returns once the cycles run with the change.
+    bool patch(bool connect) {
+        const int result = connect ? jack_connect(client_, "polvane-repatcher:out", IN)
+                                   : jack_disconnect(client_, "polvane-repatcher:out", IN);
+        return result == 0 &&
+               run_until([&] { return (jack_port_connected_to(out_, IN) > 0) == connect; }, 5000);
+    }
+
+  private:
+    static constexpr const char* IN = "polvane-repatcher:in";
+    jack_client_t* client_;
+    jack_port_t* out_ = nullptr;
+};
+
+// A send asks JACK nothing about the graph while nothing in it changed that concerns the port, nor
+// while others patch their own ports: only the change that opening the output made is looked at,
+// by one send after JACK told of it.
+TEST_F(PlatformJack, ASendLooksNothingUpWhileOnlyOthersRepatch) {
+    Repatcher others;
+    ASSERT_TRUE(others.active());
+    int handle = -1;
+    ASSERT_EQ(midiOutOpen(handle, device), MIDI_OK);
+    const auto lookups_of_a_send = [&] {
+        const int before = jack_lookups;
+        EXPECT_EQ(midiOutShortMsg(handle, 0x00643C90), MIDI_OK);
+        return jack_lookups - before;
+    };
+    ASSERT_TRUE(run_until([&] { return lookups_of_a_send() == 0; }, 5000))
+        << "every send looks the device up";
+    // Longer, all told, than the half second after which a send used to list every port again.
+    int lookups = 0;
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(others.patch(round % 2 == 0));
+        lookups += lookups_of_a_send();
+    }
+    EXPECT_EQ(lookups, 0);
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+}
 
 // The receiving port goes and a port of its name comes back between two sends (an interface
 // plugged in again, a bridge restarted): the connection went with the old port, and the next
