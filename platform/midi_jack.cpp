@@ -24,6 +24,10 @@ constexpr std::size_t QUEUE_BYTES = 1 << 16;
 // that stops taking part in cycles must not hang the program.
 constexpr auto LONGEST_WAIT = std::chrono::seconds(1);
 constexpr auto POLL = std::chrono::microseconds(500);
+// A running server refuses a client for a moment at times, while other clients come and go: it is
+// asked again, for about a second, before the program goes on without it.
+constexpr auto REFUSALS_FOR = std::chrono::seconds(1);
+constexpr auto AFTER_REFUSAL = std::chrono::milliseconds(200);
 
 std::vector<std::string> ports_of(jack_client_t* client, unsigned long direction) {
     std::vector<std::string> names;
@@ -50,7 +54,16 @@ template <class Done> bool wait_until(Done done) {
 } // namespace
 
 jack_client_t* Jack_Client::open_client(const char* name) {
-    return jack_client_open(name, JackNoStartServer, nullptr);
+    const auto until = Clock::now() + REFUSALS_FOR;
+    for (;;) {
+        jack_status_t status{};
+        if (jack_client_t* client = jack_client_open(name, JackNoStartServer, &status))
+            return client;
+        // Where no server runs there is nothing to wait for.
+        if ((status & JackServerFailed) || Clock::now() + AFTER_REFUSAL > until)
+            return nullptr;
+        std::this_thread::sleep_for(AFTER_REFUSAL);
+    }
 }
 
 std::unique_ptr<Jack_Client> Jack_Client::connect(const char* client_name, const char* port_name) {

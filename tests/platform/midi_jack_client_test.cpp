@@ -8,6 +8,7 @@
 #include "tests/support/jack_receiver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -249,10 +251,40 @@ class Own_Jack_Server {
             server_.kill();
         server_.waitForFinished(5000);
     }
+    // All it has written so far.
+    const QByteArray& log() {
+        log_ += server_.readAll();
+        return log_;
+    }
 
   private:
     QString name_;
     QProcess server_;
+    QByteArray log_;
+};
+
+// The server refuses every new client while it cannot tell the newcomer of a client it has, as
+// when that client is just going away: the newcomer does not find the client's synchronisation
+// file. Hiding the file of a client of the test's own stands in for that moment.
+class Hidden_Client {
+  public:
+    Hidden_Client(const QString& server, const QString& client)
+        : path_(QStringLiteral("/dev/shm/jack_sem.%1_%2_%3").arg(::getuid()).arg(server, client)) {
+        hidden_ = QFile::rename(path_, path_ + ".hidden");
+    }
+    ~Hidden_Client() { show(); }
+    Hidden_Client(const Hidden_Client&) = delete;
+    Hidden_Client& operator=(const Hidden_Client&) = delete;
+
+    bool hidden() const { return hidden_; }
+    void show() {
+        if (hidden_)
+            hidden_ = !QFile::rename(path_ + ".hidden", path_);
+    }
+
+  private:
+    QString path_;
+    bool hidden_ = false;
 };
 
 // `jack_midi_dump` as a receiver in a process of its own: unlike a client of the test's process,
@@ -448,6 +480,29 @@ TEST_F(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClos
     midi_use_recorder(); // the program's client goes
     EXPECT_LT(waited.elapsed(), 3000);
     jack_client_close(receiver);
+}
+
+// A server that refuses the program's client for a moment, as it may while other clients come and
+// go, is asked again: the program does not run without JACK until it is started again.
+TEST_F(PlatformJackServer, AServerThatRefusesTheClientForAMomentIsAskedAgain) {
+    start_server("refusing", DUMMY_DRIVER);
+    Dump_Receiver dump(QStringLiteral("polvane-refusing-in"));
+    jack_client_t* observer =
+        jack_client_open("polvane-refusing-observer", JackNoStartServer, nullptr);
+    ASSERT_NE(observer, nullptr);
+    const bool receiving = run_until(
+        [&] { return jack_port_by_name(observer, "polvane-refusing-in:input") != nullptr; }, 5000);
+    jack_client_close(observer);
+    ASSERT_TRUE(receiving) << "the receiver's port is there";
+    Hidden_Client refusing(name, QStringLiteral("polvane-refusing-in"));
+    ASSERT_TRUE(refusing.hidden()) << "no synchronisation file of the receiver's in /dev/shm";
+
+    midi_set_backend(make_real_backend());
+    ASSERT_TRUE(
+        run_until([&] { return server->log().contains("new_client fails name = Polvane"); }, 5000))
+        << "the server refused the program's client: " << server->log().toStdString();
+    refusing.show();
+    EXPECT_GE(dump.device(), 0) << "the receiver's port is listed";
 }
 
 // At 1024 frames a new connection can take cycles to be put in force, the more so while another
