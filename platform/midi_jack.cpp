@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -28,6 +30,9 @@ constexpr auto POLL = std::chrono::microseconds(500);
 // asked again, for about a second, before the program goes on without it.
 constexpr auto REFUSALS_FOR = std::chrono::seconds(1);
 constexpr auto AFTER_REFUSAL = std::chrono::milliseconds(200);
+// How long the program waits for a server to admit its client: one that does not answer (a
+// stopped process) would hold the opening without limit, and the window with it.
+constexpr auto ADMISSION_WAIT = std::chrono::seconds(4);
 
 std::vector<std::string> ports_of(jack_client_t* client, unsigned long direction) {
     std::vector<std::string> names;
@@ -51,19 +56,59 @@ template <class Done> bool wait_until(Done done) {
     return true;
 }
 
-} // namespace
-
-jack_client_t* Jack_Client::open_client(const char* name) {
+jack_client_t* admitted(const std::string& name) {
     const auto until = Clock::now() + REFUSALS_FOR;
     for (;;) {
         jack_status_t status{};
-        if (jack_client_t* client = jack_client_open(name, JackNoStartServer, &status))
+        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status))
             return client;
         // Where no server runs there is nothing to wait for.
         if ((status & JackServerFailed) || Clock::now() + AFTER_REFUSAL > until)
             return nullptr;
         std::this_thread::sleep_for(AFTER_REFUSAL);
     }
+}
+
+// An opening on a thread of its own, which the program waits for a bounded time.
+struct Opening {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool over = false;
+    bool given_up = false;
+    jack_client_t* client = nullptr;
+};
+
+// An opening given up on still holds JACK's library, which opens and closes one client at a time
+// in a process, until the server answers: meanwhile no other is begun.
+std::atomic<bool> unanswered{false};
+
+} // namespace
+
+jack_client_t* Jack_Client::open_client(const char* name) {
+    if (unanswered)
+        return nullptr;
+    auto opening = std::make_shared<Opening>();
+    std::thread([opening, name = std::string(name)] {
+        jack_client_t* client = admitted(name);
+        std::unique_lock<std::mutex> lock(opening->mutex);
+        if (!opening->given_up) {
+            opening->client = client;
+            opening->over = true;
+            opening->ended.notify_one();
+            return;
+        }
+        lock.unlock();
+        // The program went on without it.
+        if (client)
+            jack_client_close(client);
+        unanswered = false;
+    }).detach();
+    std::unique_lock<std::mutex> lock(opening->mutex);
+    if (opening->ended.wait_for(lock, ADMISSION_WAIT, [&] { return opening->over; }))
+        return opening->client;
+    opening->given_up = true;
+    unanswered = true;
+    return nullptr;
 }
 
 std::unique_ptr<Jack_Client> Jack_Client::connect(const char* client_name, const char* port_name) {

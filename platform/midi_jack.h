@@ -21,8 +21,9 @@ namespace platform {
 
 class Jack_Client : public Midi_System {
   public:
-    // Nothing when no server runs; never starts one. The client reads the lists at once and takes
-    // part in the server's cycles once `finish_connecting` has registered its port.
+    // Nothing when no server runs, or when the one that runs refuses the client for about a second
+    // or does not answer within a few seconds; never starts one. The client reads the lists at
+    // once and takes part in the server's cycles once `finish_connecting` has registered its port.
     static std::unique_ptr<Jack_Client> connect(const char* client_name, const char* port_name);
     ~Jack_Client() override;
     Jack_Client(const Jack_Client&) = delete;

@@ -20,7 +20,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -246,11 +248,15 @@ class Own_Jack_Server {
     void stop() {
         if (server_.state() == QProcess::NotRunning)
             return;
+        resume();
         server_.terminate();
         if (!server_.waitForFinished(5000))
             server_.kill();
         server_.waitForFinished(5000);
     }
+    // Stops the process and lets it go on: meanwhile the server answers nothing and runs no cycles.
+    void pause() { ::kill(pid_t(server_.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(server_.processId()), SIGCONT); }
     // All it has written so far.
     const QByteArray& log() {
         log_ += server_.readAll();
@@ -447,7 +453,71 @@ class PlatformJackServer : public ::testing::Test {
 
 const QStringList DUMMY_DRIVER{QStringLiteral("-d"), QStringLiteral("dummy")};
 
+// A client of the test's own that counts the comings and goings of the program's client, and has
+// an input port of its own to be listed.
+class Client_Watch {
+  public:
+    Client_Watch() : client_(jack_client_open("polvane-watch", JackNoStartServer, nullptr)) {
+        if (client_ && jack_set_client_registration_callback(client_, registered, this) == 0 &&
+            jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0) &&
+            jack_activate(client_) == 0)
+            active_ = true;
+    }
+    ~Client_Watch() {
+        if (client_)
+            jack_client_close(client_);
+    }
+    Client_Watch(const Client_Watch&) = delete;
+    Client_Watch& operator=(const Client_Watch&) = delete;
+
+    bool active() const { return active_; }
+    jack_client_t* client() const { return client_; }
+    int came() const { return came_; }
+    int went() const { return went_; }
+
+  private:
+    static void registered(const char* name, int registered, void* arg) {
+        auto* self = static_cast<Client_Watch*>(arg);
+        if (std::strcmp(name, "Polvane") == 0)
+            ++(registered ? self->came_ : self->went_);
+    }
+
+    jack_client_t* client_;
+    bool active_ = false;
+    std::atomic<int> came_{0};
+    std::atomic<int> went_{0};
+};
+
+// Runs a call into the MIDI layer on a thread of its own, and says whether it returned within
+// twenty seconds: a call that waits for a server without limit fails the test instead of holding
+// it. The server must answer again before the call's result is taken.
+template <class Call> std::future<int> bounded(Call call, bool& returned) {
+    auto result = std::async(std::launch::async, call);
+    returned = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    return result;
+}
+
 } // namespace
+
+// A server that does not answer (here a stopped process) holds the start a bounded time only: the
+// device lists come without its ports, as where no server runs, and the client it admits once it
+// answers again is closed, not used.
+TEST_F(PlatformJackServer, AServerThatDoesNotAnswerHoldsTheListsABoundedTimeOnly) {
+    start_server("silent", DUMMY_DRIVER);
+    Client_Watch watch;
+    ASSERT_TRUE(watch.active());
+    server->pause();
+    midi_set_backend(make_real_backend());
+    bool returned = false;
+    auto listing = bounded([] { return int(midiOutGetNumDevs()); }, returned);
+    server->resume();
+    listing.get();
+    EXPECT_TRUE(returned) << "the device list waited for the server";
+    EXPECT_LT(output_device_named("polvane-watch:in"), 0);
+    EXPECT_TRUE(run_until([&] { return watch.went() > 0; }, 10000))
+        << "the client admitted late is closed";
+    EXPECT_EQ(watch.came(), 1);
+}
 
 // The server that goes away while the output is open: the next send reports the device gone,
 // and closing the output and the program's client neither hangs nor crashes.
