@@ -212,12 +212,13 @@ void Jack_Client::renew() {
     sent_ = 0;
     taken_ = 0;
     changed_ = false;
+    stray_.clear(); // it went with the old client
     activate();
 }
 
 int Jack_Client::open(const std::string& device) {
-    ready_.wait();
-    if (!port_)
+    // Registering the port waits for the server as admitting the client does.
+    if (ready_.wait_for(ADMISSION_WAIT) != std::future_status::ready || !port_)
         return MIDI_ERR_UNSPECIFIED;
     const auto listed = outputs();
     if (std::find(listed.begin(), listed.end(), device) == listed.end())
@@ -236,7 +237,13 @@ int Jack_Client::open(const std::string& device) {
 // the graph the cycles run holds the connection. The port of a client that is still starting is
 // listed before it takes connections: it is asked again meanwhile.
 int Jack_Client::connect_device() {
+    if (!answers())
+        return MIDI_ERR_UNSPECIFIED;
     const char* from = jack_port_name(port_);
+    // What closing could not disconnect goes first: nothing reaches a device not chosen.
+    if (!stray_.empty() && stray_ != device_)
+        jack_disconnect(client_, from, stray_.c_str());
+    stray_.clear();
     bool connected = false;
     bool in_force = false;
     wait_until([&] {
@@ -257,6 +264,14 @@ int Jack_Client::connect_device() {
                                                                  : MIDI_ERR_UNSPECIFIED;
 }
 
+// Whether the server still runs its cycles. A request to one that stopped (a stopped process)
+// waits for it without limit; one that runs its cycles answers.
+bool Jack_Client::answers() const {
+    const auto before = cycles_.load(std::memory_order_acquire);
+    return wait_until([&] { return down_ || cycles_.load(std::memory_order_acquire) != before; }) &&
+           !down_;
+}
+
 // Whether the cycles run with the port connected to the device now.
 bool Jack_Client::linked() const {
     return jack_port_by_name(client_, device_.c_str()) &&
@@ -270,7 +285,10 @@ void Jack_Client::close() {
         // A message taken by a cycle reaches the device in that cycle, before the disconnection
         // counts at the next.
         wait_until([this] { return down_ || taken_.load(std::memory_order_acquire) == sent_; });
-        jack_disconnect(client_, jack_port_name(port_), device_.c_str());
+        if (answers())
+            jack_disconnect(client_, jack_port_name(port_), device_.c_str());
+        else
+            stray_ = device_;
     }
     device_.clear();
 }
@@ -311,6 +329,7 @@ int Jack_Client::send(const std::uint8_t* bytes, std::size_t count) {
 // start, in the order sent.
 int Jack_Client::process(std::uint32_t frames, void* arg) {
     auto* self = static_cast<Jack_Client*>(arg);
+    self->cycles_.fetch_add(1, std::memory_order_release);
     void* buffer = jack_port_get_buffer(self->port_, frames);
     jack_midi_clear_buffer(buffer);
     bool written = false;

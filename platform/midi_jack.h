@@ -42,9 +42,10 @@ class Jack_Client : public Midi_System {
     void renew() override;
 
     // Waits for `finish_connecting`, and returns once the server's cycles run with the port
-    // connected to the device.
+    // connected to the device; fails after about a second when the server runs no cycles.
     int open(const std::string& device) override;
-    // The messages still waiting go out first (for at most about a second).
+    // The messages still waiting go out first (for at most about a second). A server that runs no
+    // cycles is not asked to disconnect; the next opening does it.
     void close() override;
     // Queues one message for the next cycle. It looks at the device's port only after JACK told
     // of a change that can concern it, and then connects again to a port that left and came back
@@ -58,6 +59,7 @@ class Jack_Client : public Midi_System {
     bool is_ready() const;
     bool is_open() const { return !device_.empty(); }
     int connect_device();
+    bool answers() const;
     bool linked() const;
     static int process(std::uint32_t frames, void* self);
     static void shut_down(void* self);
@@ -72,8 +74,11 @@ class Jack_Client : public Midi_System {
     jack_port_t* port_ = nullptr;
     jack_ringbuffer_t* queue_ = nullptr;
     std::string device_;
+    // A connection that closing left while the server did not answer, undone at the next opening.
+    std::string stray_;
     std::uint64_t sent_ = 0;
     std::atomic<std::uint64_t> taken_{0};
+    std::atomic<std::uint64_t> cycles_{0};
     std::atomic<bool> down_{false};
     // Set on JACK's thread when a port came, went or was renamed, or the port's connections
     // changed: until then the device is where it was, connected as it was.

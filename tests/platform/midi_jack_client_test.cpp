@@ -519,6 +519,48 @@ TEST_F(PlatformJackServer, AServerThatDoesNotAnswerHoldsTheListsABoundedTimeOnly
     EXPECT_EQ(watch.came(), 1);
 }
 
+// Opening and closing the output ask the server to connect and disconnect: one that stopped
+// answering holds neither without limit. What closing could not disconnect, the next opening
+// does: only the device chosen last is connected.
+TEST_F(PlatformJackServer, OpeningAndClosingTheOutputWaitABoundedTimeForAServerThatDoesNotAnswer) {
+    start_server("silent", DUMMY_DRIVER);
+    Client_Watch watch;
+    Jack_Receiver first("polvane-silent-first");
+    Jack_Receiver second("polvane-silent-second");
+    ASSERT_TRUE(watch.active() && first.open() && second.open());
+    midi_set_backend(make_real_backend());
+    std::string listed;
+    const int to_first = first.device(listed);
+    const int to_second = second.device(listed);
+    ASSERT_TRUE(to_first >= 0 && to_second >= 0) << "the receivers' ports are listed: " << listed;
+
+    int handle = -1; // once it has opened, the program's client takes part in the cycles
+    ASSERT_EQ(midiOutOpen(handle, unsigned(to_second)), MIDI_OK);
+    ASSERT_EQ(midiOutClose(handle), MIDI_OK);
+    server->pause();
+    bool returned = false;
+    auto opening = bounded([&] { return midiOutOpen(handle, unsigned(to_first)); }, returned);
+    server->resume();
+    EXPECT_TRUE(returned) << "opening waited for the server";
+    EXPECT_NE(opening.get(), MIDI_OK);
+
+    ASSERT_EQ(midiOutOpen(handle, unsigned(to_first)), MIDI_OK);
+    server->pause();
+    auto closing = bounded([&] { return midiOutClose(handle); }, returned);
+    server->resume();
+    EXPECT_TRUE(returned) << "closing waited for the server";
+    EXPECT_EQ(closing.get(), MIDI_OK);
+
+    ASSERT_EQ(midiOutOpen(handle, unsigned(to_second)), MIDI_OK);
+    const char** connections = jack_port_get_all_connections(
+        watch.client(), jack_port_by_name(watch.client(), "Polvane:Polvane out"));
+    ASSERT_NE(connections, nullptr);
+    EXPECT_EQ(std::string(connections[0]), "polvane-silent-second:in");
+    EXPECT_EQ(connections[1], nullptr) << "connected to " << connections[1];
+    jack_free(connections);
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+}
+
 // The server that goes away while the output is open: the next send reports the device gone,
 // and closing the output and the program's client neither hangs nor crashes.
 TEST_F(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClosingStaysSafe) {
