@@ -194,8 +194,14 @@ void Jack_Client::activate() {
 
 void Jack_Client::renew() {
     // Until `finish_connecting` has run the client is still being made in the background.
-    if (!is_ready() || !down_ || is_open())
+    if (!is_ready() || is_open())
         return;
+    // A port the server had no room for, or a client it did not let take part, is tried again.
+    if (!down_) {
+        if (!port_)
+            activate();
+        return;
+    }
     // libjack frees every client of a stopped server when the process opens its next one: this
     // one goes first, so that nothing is left to free behind our back.
     if (client_)

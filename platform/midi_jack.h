@@ -37,8 +37,8 @@ class Jack_Client : public Midi_System {
 
     // Registers the sending port and takes part in the server's cycles from now on.
     void finish_connecting() override;
-    // After the server stopped, and while the output is closed: a new client of the same name and
-    // port once a server runs again.
+    // While the output is closed: after the server stopped, a new client of the same name and port
+    // once a server runs again; a port that could not be registered is tried again.
     void renew() override;
 
     // Waits for `finish_connecting`, and returns once the server's cycles run with the port

@@ -594,6 +594,36 @@ TEST_F(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClos
     jack_client_close(receiver);
 }
 
+// The server had no room for the program's port (here it takes eight ports, and a client of the
+// test's own holds the rest): once there is room, the next device list, as MIDI > Setup reads it,
+// registers the port, and the output opens.
+TEST_F(PlatformJackServer, APortThatCouldNotBeRegisteredIsRegisteredAtTheNextList) {
+    start_server("full", QStringList{QStringLiteral("-p"), QStringLiteral("8")} << DUMMY_DRIVER);
+    jack_client_t* filler = jack_client_open("polvane-full", JackNoStartServer, nullptr);
+    ASSERT_NE(filler, nullptr);
+    ASSERT_NE(jack_port_register(filler, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0),
+              nullptr);
+    std::vector<jack_port_t*> room;
+    while (jack_port_t* port = jack_port_register(filler, std::to_string(room.size()).c_str(),
+                                                  JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0))
+        room.push_back(port);
+    ASSERT_FALSE(room.empty());
+    ASSERT_EQ(jack_activate(filler), 0);
+
+    midi_set_backend(make_real_backend());
+    int device = output_device_named("polvane-full:in");
+    ASSERT_GE(device, 0) << "the receiver's port is listed";
+    int handle = -1;
+    EXPECT_NE(midiOutOpen(handle, unsigned(device)), MIDI_OK) << "the port had no room";
+
+    ASSERT_EQ(jack_port_unregister(filler, room.back()), 0);
+    device = output_device_named("polvane-full:in");
+    ASSERT_GE(device, 0);
+    EXPECT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
+    EXPECT_EQ(midiOutClose(handle), MIDI_OK);
+    jack_client_close(filler);
+}
+
 // A server that refuses the program's client for a moment, as it may while other clients come and
 // go, is asked again: the program does not run without JACK until it is started again.
 TEST_F(PlatformJackServer, AServerThatRefusesTheClientForAMomentIsAskedAgain) {
