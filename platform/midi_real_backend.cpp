@@ -1,6 +1,7 @@
 // The real ports: the machine's MIDI systems, one after the other. Each system's client is made
-// once for the whole run, in the background while the window system starts; the device lists are
-// the systems' lists in order, and each open port's handle leads to its system.
+// in the background while the window system starts (a JACK system's anew after its server
+// restarted); the device lists are the systems' lists in order, and each open port's handle leads
+// to its system.
 
 #include "platform/midi.h"
 #include "platform/midi_rtmidi.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 // One MIDI system of the machine (the ALSA sequencer, a JACK server) as the real backend uses it:
-// one client for the whole run, which lists the devices both ways and sends through one port of
-// its own that opening connects to a device and closing disconnects.
+// one client, which lists the devices both ways and sends through one port of its own that opening
+// connects to a device and closing disconnects. The client is made at the start; a JACK system
+// whose server stopped makes a new one once a server runs again (`renew`).
 
 #include <cstddef>
 #include <cstdint>
