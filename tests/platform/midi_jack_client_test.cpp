@@ -67,6 +67,16 @@ const char* const RECEIVER = "polvane-reopen-check";
 
 void say_nothing(const char*) {}
 
+// A JACK client of the test's own, closed when it goes.
+struct Client_Closer {
+    void operator()(jack_client_t* client) const { jack_client_close(client); }
+};
+using Own_Client = std::unique_ptr<jack_client_t, Client_Closer>;
+
+Own_Client open_own_client(const char* name) {
+    return Own_Client(jack_client_open(name, JackNoStartServer, nullptr));
+}
+
 // The JACK client that owns the port connected to the receiver's input, by its UUID.
 std::string sender_client(jack_client_t* observer) {
     jack_port_t* in = jack_port_by_name(observer, (std::string(RECEIVER) + ":in").c_str());
@@ -457,21 +467,15 @@ const QStringList DUMMY_DRIVER{QStringLiteral("-d"), QStringLiteral("dummy")};
 // an input port of its own to be listed.
 class Client_Watch {
   public:
-    Client_Watch() : client_(jack_client_open("polvane-watch", JackNoStartServer, nullptr)) {
-        if (client_ && jack_set_client_registration_callback(client_, registered, this) == 0 &&
-            jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0) &&
-            jack_activate(client_) == 0)
-            active_ = true;
+    Client_Watch() : client_(open_own_client("polvane-watch")) {
+        jack_client_t* c = client_.get();
+        active_ = c && jack_set_client_registration_callback(c, registered, this) == 0 &&
+                  jack_port_register(c, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0) &&
+                  jack_activate(c) == 0;
     }
-    ~Client_Watch() {
-        if (client_)
-            jack_client_close(client_);
-    }
-    Client_Watch(const Client_Watch&) = delete;
-    Client_Watch& operator=(const Client_Watch&) = delete;
 
     bool active() const { return active_; }
-    jack_client_t* client() const { return client_; }
+    jack_client_t* client() const { return client_.get(); }
     int came() const { return came_; }
     int went() const { return went_; }
 
@@ -482,7 +486,7 @@ class Client_Watch {
             ++(registered ? self->came_ : self->went_);
     }
 
-    jack_client_t* client_;
+    Own_Client client_;
     bool active_ = false;
     std::atomic<int> came_{0};
     std::atomic<int> went_{0};
@@ -599,7 +603,8 @@ TEST_F(PlatformJackServer, AServerThatStopsWhileTheOutputIsOpenIsReportedAndClos
 // registers the port, and the output opens.
 TEST_F(PlatformJackServer, APortThatCouldNotBeRegisteredIsRegisteredAtTheNextList) {
     start_server("full", QStringList{QStringLiteral("-p"), QStringLiteral("8")} << DUMMY_DRIVER);
-    jack_client_t* filler = jack_client_open("polvane-full", JackNoStartServer, nullptr);
+    const Own_Client own = open_own_client("polvane-full");
+    jack_client_t* filler = own.get();
     ASSERT_NE(filler, nullptr);
     ASSERT_NE(jack_port_register(filler, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0),
               nullptr);
@@ -621,7 +626,6 @@ TEST_F(PlatformJackServer, APortThatCouldNotBeRegisteredIsRegisteredAtTheNextLis
     ASSERT_GE(device, 0);
     EXPECT_EQ(midiOutOpen(handle, unsigned(device)), MIDI_OK);
     EXPECT_EQ(midiOutClose(handle), MIDI_OK);
-    jack_client_close(filler);
 }
 
 // A server that refuses the program's client for a moment, as it may while other clients come and
@@ -629,13 +633,13 @@ TEST_F(PlatformJackServer, APortThatCouldNotBeRegisteredIsRegisteredAtTheNextLis
 TEST_F(PlatformJackServer, AServerThatRefusesTheClientForAMomentIsAskedAgain) {
     start_server("refusing", DUMMY_DRIVER);
     Dump_Receiver dump(QStringLiteral("polvane-refusing-in"));
-    jack_client_t* observer =
-        jack_client_open("polvane-refusing-observer", JackNoStartServer, nullptr);
+    Own_Client observer = open_own_client("polvane-refusing-observer");
     ASSERT_NE(observer, nullptr);
-    const bool receiving = run_until(
-        [&] { return jack_port_by_name(observer, "polvane-refusing-in:input") != nullptr; }, 5000);
-    jack_client_close(observer);
-    ASSERT_TRUE(receiving) << "the receiver's port is there";
+    ASSERT_TRUE(run_until(
+        [&] { return jack_port_by_name(observer.get(), "polvane-refusing-in:input") != nullptr; },
+        5000))
+        << "the receiver's port is there";
+    observer.reset();
     Hidden_Client refusing(name, QStringLiteral("polvane-refusing-in"));
     ASSERT_TRUE(refusing.hidden()) << "no synchronisation file of the receiver's in /dev/shm";
 
@@ -787,34 +791,27 @@ class Cycle_Receiver {
 // A client of the test's own with an output and an input port, which it connects and disconnects.
 class Repatcher {
   public:
-    Repatcher() : client_(jack_client_open("polvane-repatcher", JackNoStartServer, nullptr)) {
-        if (client_ &&
-            jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0) &&
-            (out_ =
-                 jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0)) &&
-            jack_activate(client_) == 0)
+    Repatcher() : client_(open_own_client("polvane-repatcher")) {
+        jack_client_t* c = client_.get();
+        if (c && jack_port_register(c, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0) &&
+            (out_ = jack_port_register(c, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0)) &&
+            jack_activate(c) == 0)
             return;
         out_ = nullptr;
     }
-    ~Repatcher() {
-        if (client_)
-            jack_client_close(client_);
-    }
-    Repatcher(const Repatcher&) = delete;
-    Repatcher& operator=(const Repatcher&) = delete;
 
     bool active() const { return out_ != nullptr; }
     // Connects or disconnects its own ports, and returns once the cycles run with the change.
     bool patch(bool connect) {
-        const int result = connect ? jack_connect(client_, "polvane-repatcher:out", IN)
-                                   : jack_disconnect(client_, "polvane-repatcher:out", IN);
+        const int result = connect ? jack_connect(client_.get(), "polvane-repatcher:out", IN)
+                                   : jack_disconnect(client_.get(), "polvane-repatcher:out", IN);
         return result == 0 &&
                run_until([&] { return (jack_port_connected_to(out_, IN) > 0) == connect; }, 5000);
     }
 
   private:
     static constexpr const char* IN = "polvane-repatcher:in";
-    jack_client_t* client_;
+    Own_Client client_;
     jack_port_t* out_ = nullptr;
 };
 
