@@ -367,17 +367,20 @@ void Jack_Client::shut_down(void* arg) {
     static_cast<Jack_Client*>(arg)->down_ = true;
 }
 
-// On JACK's thread, as the callbacks below: they only take note. Any port that comes or goes may
-// be the device or one of its name.
-void Jack_Client::port_registered(jack_port_id_t, int, void* arg) {
-    static_cast<Jack_Client*>(arg)->changed_ = true;
+// On JACK's thread, as the callbacks below: they only take note. Any port that goes may be the
+// device, whose connection goes with it; one of its name that comes back is connected by the send
+// that finds the connection gone. A port that comes takes nothing from the one port.
+void Jack_Client::port_registered(jack_port_id_t, int registered, void* arg) {
+    if (!registered)
+        static_cast<Jack_Client*>(arg)->changed_ = true;
 }
 
-// Others patching their own ports do not concern the one port.
-void Jack_Client::ports_connected(jack_port_id_t a, jack_port_id_t b, int, void* arg) {
+// Only a disconnection of the one port can take the device from it: a connection (opening's own
+// among them) cannot, and others patching their own ports do not concern it.
+void Jack_Client::ports_connected(jack_port_id_t a, jack_port_id_t b, int connected, void* arg) {
     auto* self = static_cast<Jack_Client*>(arg);
-    if (jack_port_by_id(self->client_, a) == self->port_ ||
-        jack_port_by_id(self->client_, b) == self->port_)
+    if (!connected && (jack_port_by_id(self->client_, a) == self->port_ ||
+                       jack_port_by_id(self->client_, b) == self->port_))
         self->changed_ = true;
 }
 

@@ -80,8 +80,8 @@ class Jack_Client : public Midi_System {
     std::atomic<std::uint64_t> taken_{0};
     std::atomic<std::uint64_t> cycles_{0};
     std::atomic<bool> down_{false};
-    // Set on JACK's thread when a port came, went or was renamed, or the port's connections
-    // changed: until then the device is where it was, connected as it was.
+    // Set on JACK's thread when a port went or was renamed, or the port was disconnected: until
+    // then the device is where it was, connected as it was.
     std::atomic<bool> changed_{false};
     std::vector<std::string> first_outputs_;
     std::vector<std::string> first_inputs_;

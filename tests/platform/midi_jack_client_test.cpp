@@ -816,8 +816,8 @@ class Repatcher {
 };
 
 // A send asks JACK nothing about the graph while nothing in it changed that concerns the port, nor
-// while others patch their own ports: only the change that opening the output made is looked at,
-// by one send after JACK told of it.
+// while others patch their own ports: only a port that went before (the fixture's probe) may be
+// looked at, by one send after JACK told of it.
 TEST_F(PlatformJack, ASendLooksNothingUpWhileOnlyOthersRepatch) {
     Repatcher others;
     ASSERT_TRUE(others.active());
