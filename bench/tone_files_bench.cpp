@@ -37,19 +37,29 @@ void BM_Juno_Dump_Build(benchmark::State& state) {
 }
 BENCHMARK(BM_Juno_Dump_Build);
 
+// The first tone of the factory bank as a file of its own in `dir`, with `more` after it; empty
+// when the bank is missing.
+QString factory_tone_file(const QTemporaryDir& dir, const QString& name,
+                          const QByteArray& more = {}) {
+    QFile bank(QStringLiteral(POLVANE_FIXTURES "/jx8p-factory-bank.syx"));
+    if (!dir.isValid() || !bank.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = bank.read(67) + more;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
 // Opening the first factory tone as a single-tone file: read, scan, redraw, recent list.
 void BM_SYX_Load_Factory_Tone(benchmark::State& state) {
-    QFile bank(QStringLiteral(POLVANE_FIXTURES "/jx8p-factory-bank.syx"));
     QTemporaryDir dir;
-    if (!bank.open(QIODevice::ReadOnly) || !dir.isValid()) {
+    const QString path = factory_tone_file(dir, QStringLiteral("piano1.syx"));
+    if (path.isEmpty()) {
         state.SkipWithError("no factory bank");
         return;
     }
-    const QString path = dir.filePath(QStringLiteral("piano1.syx"));
-    QFile single(path);
-    single.open(QIODevice::WriteOnly);
-    single.write(bank.read(67));
-    single.close();
     for (auto _ : state) {
         SYX_Load(path, QStringLiteral("Open"));
         benchmark::DoNotOptimize(tones().Tone_Data[20]);
@@ -62,26 +72,21 @@ BENCHMARK(BM_SYX_Load_Factory_Tone);
 // A tone followed by 10,000 patch messages, previewed with the editor and the patch window open:
 // what it costs beyond reading the file is the panels' redraw.
 void BM_SYX_Preview_Many_Patch_Messages(benchmark::State& state) {
-    QFile bank(QStringLiteral(POLVANE_FIXTURES "/jx8p-factory-bank.syx"));
+    QByteArray patches;
+    for (int i = 0; i < 10000; ++i) {
+        patches += QByteArray::fromHex("F0413600213001");
+        for (int k = 0; k < 7; ++k) {
+            patches += char(k);
+            patches += char((i + k) % 128);
+        }
+        patches += char(0xF7);
+    }
     QTemporaryDir dir;
-    if (!bank.open(QIODevice::ReadOnly) || !dir.isValid()) {
+    const QString path = factory_tone_file(dir, QStringLiteral("many.syx"), patches);
+    if (path.isEmpty()) {
         state.SkipWithError("no factory bank");
         return;
     }
-    QByteArray file = bank.read(67);
-    for (int i = 0; i < 10000; ++i) {
-        file += QByteArray::fromHex("F0413600213001");
-        for (int k = 0; k < 7; ++k) {
-            file += char(k);
-            file += char((i + k) % 128);
-        }
-        file += char(0xF7);
-    }
-    const QString path = dir.filePath(QStringLiteral("many.syx"));
-    QFile out(path);
-    out.open(QIODevice::WriteOnly);
-    out.write(file);
-    out.close();
     form<Editor>();
     form<Patch>();
     for (auto _ : state) {

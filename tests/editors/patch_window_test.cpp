@@ -579,12 +579,7 @@ TEST_F(PatchWindow, AFileOfManyPatchMessagesIsRedrawnOnce) {
     Bytes last;
     for (int i = 0; i < 2000; ++i) {
         last = {0, uint8_t(i % 120), uint8_t(i % 2 ? 80 : 10), 0, 0, uint8_t(i % 100), 64};
-        Bytes m = {0xF0, 0x41, 0x36, 0x00, 0x21, 0x30, 0x01};
-        for (int k = 0; k < 7; ++k) {
-            m.push_back(uint8_t(k));
-            m.push_back(last[k]);
-        }
-        m.push_back(0xF7);
+        const Bytes m = jx8p_patch_message_of(last);
         file.append(reinterpret_cast<const char*>(m.data()), qsizetype(m.size()));
     }
     const QString path = folder.filePath("MANY.SYX");

@@ -41,15 +41,23 @@ inline Bytes jx8p_tone_message_of(int data_bytes) {
     return m;
 }
 
-// A JX-8P patch message whose parameter k holds first + k.
-inline Bytes jx8p_patch_message(std::uint8_t device = 0, std::uint8_t first = 1) {
+// A JX-8P patch message holding these seven parameter values.
+inline Bytes jx8p_patch_message_of(const Bytes& values, std::uint8_t device = 0) {
     Bytes m = {0xF0, 0x41, 0x36, device, 0x21, 0x30, 0x01};
     for (std::uint8_t k = 0; k < 7; ++k) {
         m.push_back(k);
-        m.push_back(static_cast<std::uint8_t>(first + k));
+        m.push_back(values.at(k));
     }
     m.push_back(0xF7);
     return m;
+}
+
+// A JX-8P patch message whose parameter k holds first + k.
+inline Bytes jx8p_patch_message(std::uint8_t device = 0, std::uint8_t first = 1) {
+    Bytes values;
+    for (std::uint8_t k = 0; k < 7; ++k)
+        values.push_back(static_cast<std::uint8_t>(first + k));
+    return jx8p_patch_message_of(values, device);
 }
 
 // An individual-parameter message F0 41 36 0n mm gg 01 pp vv F7: n the channel - 1, mm the model
